@@ -1,0 +1,2 @@
+#include "browser/startup.h"
+namespace tl { void STARTUP() {} }

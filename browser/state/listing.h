@@ -1,0 +1,33 @@
+// The lines of the directory view and of the tree (or file) view, their counts and number widths.
+// FILECOUNT and FIELDLINENUM always describe the list now on screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "one_based.h"
+
+namespace tl {
+
+inline OneBased<std::string> FILEARRAY;                // directory view: one listing line per entry, then five footer lines
+inline OneBased<std::string> FILEARRAY_TREE;           // tree view lines (each ending with a zero character) or file-view lines
+inline OneBased<std::int32_t> FILEARRAY_FILTERFASTER;  // base-view indexes of the lines that pass the filter, in order
+inline constinit std::int64_t FILECOUNT = 0;           // lines of the view now shown (filtered lines while a filter is on)
+inline constinit std::int64_t FILECOUNT_DIR = 0;       // lines of the directory view
+inline constinit std::int64_t FILECOUNT_TREE = 0;      // tree lines, or 64-byte lines of the file view
+inline constinit std::int64_t FILECOUNT_FILTER = 0;    // lines that pass the filter
+inline constinit std::int64_t FIELDLINELEN = 0;        // width of the dot-filled number field, 19
+inline constinit std::int64_t FIELDLINENUM = 0;        // width of the line-number field of the view shown (FILECOUNT with digit groups)
+inline constinit std::int64_t FIELDLINENUM_DIR = 0;    // the same for the directory view
+inline constinit std::int64_t FIELDLINENUM_TREE = 0;   // the same for the tree or file view
+inline constinit std::int64_t FIELDLINENUM_FILTER = 0; // the same for the filtered view
+inline constinit std::int64_t POSIX_FILEDIRCOUNT = 0;  // entries read from the browsed folder, "." and ".." included
+inline constinit std::int64_t POSIX_DIRCOUNT = 0;      // of those, the directories
+inline constinit std::int64_t POSIX_FILECOUNT = 0;     // of those, the regular files
+inline OneBased<std::string> FILETY;                   // per entry: type column
+inline OneBased<std::string> FILESI;                   // per entry: size field
+inline OneBased<std::string> FILETM;                   // per entry: time stamp text
+inline OneBased<std::string> FILENA;                   // per entry: name
+inline constinit std::int16_t WHICHCOLUMNISSORTED = 0; // 0 none, 1..4 the column last sorted by F1..F4; reset on entering a folder
+
+}  // namespace tl

@@ -1,0 +1,19 @@
+// The pass rate, the activity level and the stamps of timed runs.
+// Tap, click and hold times are seconds since midnight; benchmark stamps whole seconds.
+#pragma once
+
+#include <cstdint>
+
+namespace tl {
+
+inline constinit std::int64_t FRAMESPERSECOND = 0;      // base pass rate, 500; the frame limiter scales it
+inline constinit std::int64_t STEPPING = 0;             // activity level 0..10; at most 50 * STEPPING + 5 passes a second
+inline constinit std::uint64_t LASTHIT = 0;             // EPOCHTIME of the last handled input
+inline constinit double SHUTDOWNDURATION = 0;           // seconds a button must be held still for a hold, 4.0
+inline constinit double DCLICKTIME = 0;                 // seconds within which a second press makes a double, 0.33
+inline constinit std::int64_t TIMESCROLLA = 0;          // start of a timed run, whole seconds since midnight
+inline constinit std::int64_t TIMESCROLLB = 0;          // end of a timed run
+inline constinit std::int64_t LINESCROLLBENCHMARK = 0;  // 1 while the line-by-line scroll run goes
+inline constinit std::int64_t PAGESCROLLBENCHMARK = 0;  // 1 while the page-by-page scroll run goes
+
+}  // namespace tl

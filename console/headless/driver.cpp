@@ -1,0 +1,68 @@
+// The scripted driver: runs the whole program on the headless backend.
+//   treloom-headless --start DIR --resources DIR [--time "YYYY-MM-DD hh:mm:ss"] SCRIPT
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "console/console.h"
+#include "console/headless/headless.h"
+
+namespace con {
+
+namespace {
+
+constexpr const char* usage =
+    "usage: treloom-headless --start DIR --resources DIR [--time \"YYYY-MM-DD hh:mm:ss\"] SCRIPT\n"
+    "SCRIPT is a file, or - for standard input.\n";
+
+std::string readScript(const std::string& name) {
+    std::ostringstream text;
+    if (name == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream file(name);
+    if (!file) throw std::invalid_argument("cannot read the script " + name);
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int run(int argc, char** argv, void (*program)()) {
+    headless::Options options;
+    std::string scriptName;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--start" && hasValue) {
+            options.startDirectory = argv[++i];
+        } else if (argument == "--resources" && hasValue) {
+            options.resourceDirectory = argv[++i];
+        } else if (argument == "--time" && hasValue) {
+            options.startTime = argv[++i];
+        } else if (scriptName.empty() && (argument == "-" || argument.front() != '-')) {
+            scriptName = argument;
+        } else {
+            std::fputs(usage, stderr);
+            return 2;
+        }
+    }
+    if (options.startDirectory.empty() || options.resourceDirectory.empty() || scriptName.empty()) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    try {
+        headless::reset(options);
+        headless::loadScript(readScript(scriptName));
+        return headless::runProgram(program);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "treloom-headless: %s\n", error.what());
+        return 2;
+    }
+}
+
+}  // namespace con

@@ -1,0 +1,342 @@
+// The headless backend: a virtual clock, scripted input, and a window that is only a record of
+// what the program asked of it. Everything runs on the caller's thread.
+#include "console/headless/headless.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <stdexcept>
+
+#include "console/backend.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/input.h"
+#include "console/page.h"
+#include "console/headless/script.h"
+
+namespace con {
+
+namespace {
+
+// Polls beyond this many since the last wait cost a millisecond each, and every tenth of them
+// counts as a wait, so that a loop that only polls still sees its script and its time pass.
+constexpr int freePollsPerWait = 16;
+constexpr double pollCost = 0.001;
+constexpr int pollsPerScriptStep = 10;
+constexpr double exhaustedGrace = 5.0;
+
+struct Headless {
+    headless::Options options;
+    double now = 0;
+    int pollsSinceWait = 0;
+
+    std::deque<headless::ScriptStep> script;
+    double holdUntil = 0;
+    bool scriptExhausted = false;
+    double exhaustedAt = 0;
+    bool running = false;
+    std::function<void(std::string_view)> output;
+
+    std::deque<headless::Answer> answers;
+    std::vector<headless::Dialog> dialogs;
+
+    Page shown;
+    int displays = 0;
+    std::string title;
+    bool icon = false;
+    int x = 0, y = 0;
+    int resizedWidth = 0, resizedHeight = 0;
+    int resizedColumns = 0, resizedRows = 0;  // the page the resize applies to
+    FullScreenMode fullScreen = FullScreenMode::Window;
+    bool smooth = false;
+    bool fullScreenAllowed = false;
+    std::string clipboard;
+    bool capsLock = false, numLock = false;
+};
+
+Headless& state() {
+    static Headless h;
+    return h;
+}
+
+void writeOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void emit(std::string_view text) {
+    Headless& h = state();
+    if (h.output) {
+        h.output(text);
+    } else {
+        writeOut(text);
+    }
+}
+
+std::string typedTextFor(int key) {
+    if (key >= 1 && key <= 255) return std::string(1, static_cast<char>(key));
+    if (key % 256 == 0 && key / 256 >= 1 && key / 256 <= 255) return std::string{'\0', static_cast<char>(key / 256)};
+    return {};
+}
+
+void apply(const headless::ScriptStep& step) {
+    Headless& h = state();
+    using Kind = headless::ScriptStep::Kind;
+    switch (step.kind) {
+        case Kind::KeyDown: input::keyPressed(step.a, typedTextFor(step.a)); break;
+        case Kind::KeyUp: input::keyReleased(step.a); break;
+        case Kind::Mouse: input::mouseMoved(step.a, step.b); break;
+        case Kind::Press: input::mouseButton(step.a, true); break;
+        case Kind::Release: input::mouseButton(step.a, false); break;
+        case Kind::Wheel: input::mouseWheel(step.a); break;
+        case Kind::Clipboard: h.clipboard = step.text; break;
+        case Kind::Wait: h.holdUntil = h.now + step.seconds; break;
+        case Kind::Answer: h.answers.push_back(step.a != 0 ? headless::Answer::End : headless::Answer::Continue); break;
+        case Kind::Dump: emit(headless::screenDump(false)); break;
+        case Kind::DumpColours: emit(headless::screenDump(true)); break;
+        case Kind::Title: emit("=== title " + h.title + "\n"); break;
+        case Kind::Palette: emit(headless::paletteDump()); break;
+    }
+}
+
+// One script step a wait; an exhausted script ends a running program 5 virtual seconds later.
+void waitPoint() {
+    Headless& h = state();
+    if (!h.script.empty() && h.now >= h.holdUntil) {
+        const headless::ScriptStep step = h.script.front();
+        h.script.pop_front();
+        apply(step);
+    }
+    if (h.script.empty() && h.now >= h.holdUntil && !h.scriptExhausted) {
+        h.scriptExhausted = true;
+        h.exhaustedAt = std::max(h.now, h.holdUntil);
+    }
+    if (h.running && h.scriptExhausted && h.now >= h.exhaustedAt + exhaustedGrace) {
+        throw headless::ProgramEnd{3};
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The seam
+// ---------------------------------------------------------------------------------------------
+
+namespace backend {
+
+double now() { return state().now; }
+
+void sleepUntil(double localSeconds) {
+    Headless& h = state();
+    if (localSeconds > h.now) h.now = localSeconds;
+    h.pollsSinceWait = 0;
+    waitPoint();
+}
+
+void present(const Page& page) {
+    Headless& h = state();
+    h.shown = page;
+    ++h.displays;
+}
+
+void inputPolled() {
+    Headless& h = state();
+    if (++h.pollsSinceWait <= freePollsPerWait) return;
+    h.now += pollCost;
+    if ((h.pollsSinceWait - freePollsPerWait) % pollsPerScriptStep == 0) waitPoint();
+}
+
+bool errorDialog(std::string_view message) {
+    Headless& h = state();
+    h.dialogs.push_back(headless::Dialog{std::string(message)});
+    std::fprintf(stderr, "error dialog: %.*s\n", static_cast<int>(message.size()), message.data());
+    headless::Answer answer = headless::Answer::Continue;
+    if (!h.answers.empty()) {
+        answer = h.answers.front();
+        h.answers.pop_front();
+    }
+    return answer == headless::Answer::Continue;
+}
+
+void endProgram() { throw headless::ProgramEnd{0}; }
+
+}  // namespace backend
+
+// ---------------------------------------------------------------------------------------------
+// The window, as a record
+// ---------------------------------------------------------------------------------------------
+
+void setTitle(std::string_view title) { state().title = title; }
+std::string title() { return state().title; }
+void setProgramIcon() { state().icon = true; }
+
+void moveWindow(int x, int y) {
+    state().x = x;
+    state().y = y;
+}
+
+void waitForWindow() {}
+
+namespace {
+
+bool resizeApplies() {
+    const Headless& h = state();
+    return h.resizedWidth > 0 && h.resizedColumns == page().columns && h.resizedRows == page().rows;
+}
+
+}  // namespace
+
+int windowWidth() { return resizeApplies() ? state().resizedWidth : page().columns * fontWidth(); }
+int windowHeight() { return resizeApplies() ? state().resizedHeight : page().rows * fontHeight(); }
+
+void allowFullScreen(FullScreenMode, bool) { state().fullScreenAllowed = true; }
+
+void setFullScreen(FullScreenMode mode, bool smooth) {
+    state().fullScreen = mode;
+    state().smooth = smooth;
+}
+
+FullScreenMode fullScreenMode() { return state().fullScreen; }
+bool fullScreenSmooth() { return state().smooth; }
+
+void movePointer(int column, int row) { input::mouseMoved(column, row); }
+std::string clipboardText() { return state().clipboard; }
+bool capsLockOn() { return state().capsLock; }
+bool numLockOn() { return state().numLock; }
+
+// ---------------------------------------------------------------------------------------------
+// The controls of tests and the driver
+// ---------------------------------------------------------------------------------------------
+
+namespace headless {
+
+void reset(const Options& options) {
+    resetRuntime();
+    state() = Headless{};
+    state().options = options;
+    setClock(options.startTime);
+}
+
+int runProgram(void (*program)()) {
+    Headless& h = state();
+    setStartDirectory(h.options.startDirectory.empty() ? currentDirectory() : h.options.startDirectory);
+    if (!h.options.resourceDirectory.empty() && chdir(h.options.resourceDirectory.c_str()) != 0) {
+        std::fprintf(stderr, "cannot enter the resource folder %s\n", h.options.resourceDirectory.c_str());
+        return 2;
+    }
+    h.running = true;
+    int status = 0;
+    try {
+        program();
+        closeAllFiles();
+    } catch (const ProgramEnd& end) {
+        status = end.status;
+        closeAllFiles();
+    }
+    h.running = false;
+    std::fflush(stdout);
+    return status;
+}
+
+void setClock(std::string_view dateTime) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double second = 0;
+    const std::string text(dateTime);
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%lf", &year, &month, &day, &hour, &minute, &second) != 6) {
+        throw std::invalid_argument("bad time \"" + text + "\", expected YYYY-MM-DD hh:mm:ss");
+    }
+    // Days from 1970-01-01 of a civil date (proleptic Gregorian).
+    const int y = year - (month <= 2);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yearOfEra = static_cast<unsigned>(y - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const double days = era * 146097.0 + dayOfEra - 719468.0;
+    state().now = days * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
+}
+
+void advanceClock(double seconds) { state().now += seconds; }
+double clockSeconds() { return state().now; }
+
+void pressKey(int key) { input::keyPressed(key, typedTextFor(key)); }
+void releaseKey(int key) { input::keyReleased(key); }
+void typeCharacter(unsigned char character) { input::typed(std::string(1, static_cast<char>(character))); }
+void typeExtended(unsigned char scanCode) { input::typed(std::string{'\0', static_cast<char>(scanCode)}); }
+void mouseMove(int column, int row) { input::mouseMoved(column, row); }
+void mousePress(int button) { input::mouseButton(button, true); }
+void mouseRelease(int button) { input::mouseButton(button, false); }
+void mouseWheelNotch(int direction) { input::mouseWheel(direction); }
+void setClipboard(std::string text) { state().clipboard = std::move(text); }
+
+void resizeWindow(int widthPixels, int heightPixels) {
+    Headless& h = state();
+    h.resizedWidth = widthPixels;
+    h.resizedHeight = heightPixels;
+    h.resizedColumns = page().columns;
+    h.resizedRows = page().rows;
+}
+
+void setLocks(bool capsLock, bool numLock) {
+    state().capsLock = capsLock;
+    state().numLock = numLock;
+}
+
+void loadScript(std::string_view script) {
+    Headless& h = state();
+    for (ScriptStep& step : parseScript(script)) h.script.push_back(std::move(step));
+    h.scriptExhausted = false;
+}
+
+bool scriptDone() { return state().script.empty(); }
+void setScriptOutput(std::function<void(std::string_view)> sink) { state().output = std::move(sink); }
+
+void answerNextDialog(Answer answer) { state().answers.push_back(answer); }
+const std::vector<Dialog>& dialogs() { return state().dialogs; }
+
+std::string rowText(int row) {
+    const Page& p = page();
+    if (row < 1 || row > p.rows) return {};
+    std::string text;
+    for (int column = 1; column <= p.columns; ++column) appendUtf8(text, cp437ToUnicode[p.cells[(row - 1) * p.columns + column - 1].code]);
+    return text;
+}
+
+std::string screenDump(bool colours) {
+    const Page& p = state().displays > 0 ? state().shown : page();
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out = "=== screen " + std::to_string(p.columns) + "x" + std::to_string(p.rows) + "\n";
+    for (int row = 0; row < p.rows; ++row) {
+        const Cell* cells = &p.cells[static_cast<std::size_t>(row) * p.columns];
+        for (int column = 0; column < p.columns; ++column) appendUtf8(out, cp437ToUnicode[cells[column].code]);
+        out += '\n';
+        if (!colours) continue;
+        out += "fg ";
+        for (int column = 0; column < p.columns; ++column) out += hex[cells[column].foreground & 15];
+        out += "\nbg ";
+        for (int column = 0; column < p.columns; ++column) out += hex[cells[column].background & 15];
+        out += '\n';
+    }
+    return out + "=== end\n";
+}
+
+std::string paletteDump() {
+    std::string out = "=== palette\n";
+    char line[32];
+    for (int index = 0; index < 16; ++index) {
+        std::snprintf(line, sizeof line, "%d %06X\n", index, paletteEntry(index));
+        out += line;
+    }
+    return out;
+}
+
+int displayCount() { return state().displays; }
+int windowX() { return state().x; }
+int windowY() { return state().y; }
+bool iconSet() { return state().icon; }
+bool fullScreenAllowed() { return state().fullScreenAllowed; }
+
+}  // namespace headless
+
+}  // namespace con

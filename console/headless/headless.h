@@ -1,0 +1,80 @@
+// The headless backend's own controls: what tests and the scripted driver use to set the scene
+// and read the results. No window, no threads; a virtual clock that moves only when told to.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace con::headless {
+
+// A fresh runtime: default palette, no page, empty queues, the clock at `startTime`
+// ("YYYY-MM-DD hh:mm:ss", local time), the working directory left as it is.
+struct Options {
+    std::string startDirectory;     // what startDirectory() answers; the working directory when empty
+    std::string resourceDirectory;  // made the working directory by run(); none when empty
+    std::string startTime = "2023-01-08 12:00:00";
+};
+void reset(const Options& options = {});
+
+// Runs `program` as run() would: the working directory becomes the resource folder, and the
+// program's end (or an exhausted script) ends the call. Returns the exit status: 0 when the
+// program ended itself, 3 when the script ran out and 5 more virtual seconds passed.
+int runProgram(void (*program)());
+
+// ---- the virtual clock ----
+void setClock(std::string_view dateTime);  // "YYYY-MM-DD hh:mm:ss[.fff]"
+void advanceClock(double seconds);
+double clockSeconds();                     // seconds since 1970 of the virtual local time
+
+// ---- input, delivered at once ----
+void pressKey(int key);
+void releaseKey(int key);
+void typeCharacter(unsigned char character);  // the typed-key buffer alone
+void typeExtended(unsigned char scanCode);
+void mouseMove(int column, int row);
+void mousePress(int button);
+void mouseRelease(int button);
+void mouseWheelNotch(int direction);
+void setClipboard(std::string text);
+// The user's resize: the window keeps this size until the program makes a new screen.
+void resizeWindow(int widthPixels, int heightPixels);
+void setLocks(bool capsLock, bool numLock);
+
+// ---- the script: one command a line, each taking effect at the program's next wait ----
+// Commands: down K, up K, tap K, type TEXT, mouse COL ROW, press B, release B, wheel N,
+// clipboard TEXT, wait S, answer continue|end, dump, dump colours, title, palette.
+// A bad line throws std::invalid_argument naming it.
+void loadScript(std::string_view script);
+bool scriptDone();
+// Where the script's dump, title and palette commands print (standard output by default).
+void setScriptOutput(std::function<void(std::string_view)> sink);
+
+// ---- error dialogs ----
+enum class Answer { Continue, End };
+void answerNextDialog(Answer answer);  // one answer, for the next dialog; later ones continue
+struct Dialog {
+    std::string message;
+};
+const std::vector<Dialog>& dialogs();
+
+// ---- reading back ----
+std::string rowText(int row);                     // a row of the page printed on, as UTF-8
+// The screen shown (the page printed on until the first display): "=== screen COLSxROWS",
+// each row as UTF-8, with "fg " and "bg " lines of hex digits when colours are asked, "=== end".
+std::string screenDump(bool colours);
+std::string paletteDump();                        // "=== palette" and 16 lines "N RRGGBB"
+int displayCount();                               // display requests so far
+int windowX();
+int windowY();
+bool iconSet();
+bool fullScreenAllowed();
+
+// Thrown through the program by endProgram() and by an exhausted script; runProgram catches it.
+struct ProgramEnd {
+    int status;
+};
+
+}  // namespace con::headless

@@ -1,0 +1,172 @@
+// The input tables shared between the backend that fills them and the program that polls them.
+// Every access is under one lock, held only for the copy in or out.
+#include "console/input.h"
+
+#include <array>
+#include <deque>
+#include <mutex>
+#include <unordered_set>
+
+#include "console/backend.h"
+#include "console/console.h"
+
+namespace con {
+
+namespace {
+
+struct MouseMessage {
+    std::array<bool, 3> buttons{};
+    int wheel = 0;
+    int column = 1;
+    int row = 1;
+};
+
+struct Tables {
+    std::mutex lock;
+    std::unordered_set<int> down;
+    std::deque<int> events;
+    std::deque<std::string> typed;
+    std::deque<MouseMessage> mouse;
+    MouseMessage pointer;  // the state after the last queued message
+};
+
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+
+MouseMessage current;  // the message the program took last; program thread only
+
+using Guard = std::lock_guard<std::mutex>;
+
+}  // namespace
+
+namespace input {
+
+void keyPressed(int key, std::string_view typedText) {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    t.down.insert(key);
+    t.events.push_back(key);
+    if (!typedText.empty()) t.typed.emplace_back(typedText);
+}
+
+void keyReleased(int key) {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    if (t.down.erase(key)) t.events.push_back(-key);
+}
+
+void typed(std::string_view text) {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    t.typed.emplace_back(text);
+}
+
+void releaseAllKeys() {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    for (int key : t.down) t.events.push_back(-key);
+    t.down.clear();
+}
+
+void mouseMoved(int column, int row) {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    if (t.pointer.column == column && t.pointer.row == row) return;
+    t.pointer.column = column;
+    t.pointer.row = row;
+    t.mouse.push_back(t.pointer);
+}
+
+void mouseButton(int button, bool down) {
+    if (button < 1 || button > 3) return;
+    Tables& t = tables();
+    Guard guard(t.lock);
+    t.pointer.buttons[button - 1] = down;
+    t.mouse.push_back(t.pointer);
+}
+
+void mouseWheel(int direction) {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    MouseMessage notch = t.pointer;
+    notch.wheel = direction < 0 ? -1 : 1;
+    t.mouse.push_back(notch);
+    t.mouse.push_back(t.pointer);
+}
+
+int pointerColumn() {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    return t.pointer.column;
+}
+
+int pointerRow() {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    return t.pointer.row;
+}
+
+void clear() {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    t.down.clear();
+    t.events.clear();
+    t.typed.clear();
+    t.mouse.clear();
+    t.pointer = MouseMessage{};
+    current = MouseMessage{};
+}
+
+}  // namespace input
+
+int keyDown(int key) {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    return t.down.contains(key) ? -1 : 0;
+}
+
+int nextKeyEvent() {
+    backend::inputPolled();
+    Tables& t = tables();
+    Guard guard(t.lock);
+    if (t.events.empty()) return 0;
+    const int event = t.events.front();
+    t.events.pop_front();
+    return event;
+}
+
+std::string typedKey() {
+    backend::inputPolled();
+    Tables& t = tables();
+    Guard guard(t.lock);
+    if (t.typed.empty()) return {};
+    std::string key = std::move(t.typed.front());
+    t.typed.pop_front();
+    return key;
+}
+
+void clearKeyBuffers() {
+    Tables& t = tables();
+    Guard guard(t.lock);
+    t.events.clear();
+    t.typed.clear();
+}
+
+bool nextMouseMessage() {
+    backend::inputPolled();
+    Tables& t = tables();
+    Guard guard(t.lock);
+    if (t.mouse.empty()) return false;
+    current = t.mouse.front();
+    t.mouse.pop_front();
+    return true;
+}
+
+int mouseButton(int button) { return button >= 1 && button <= 3 && current.buttons[button - 1] ? -1 : 0; }
+int mouseWheel() { return current.wheel; }
+int mouseColumn() { return current.column; }
+int mouseRow() { return current.row; }
+
+}  // namespace con

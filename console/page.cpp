@@ -1,0 +1,65 @@
+// The printing rules of the text page: wrapping, scrolling and the last-cell rule.
+#include "console/page.h"
+
+#include <algorithm>
+
+namespace con {
+
+const Palette vgaPalette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                            0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+void Page::reset(int newColumns, int newRows) {
+    columns = newColumns;
+    rows = newRows;
+    cells.assign(static_cast<std::size_t>(columns) * rows,
+                 Cell{32, static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background)});
+    row = 1;
+    column = 1;
+    font = 0;
+    rectangles.clear();
+}
+
+void Page::scroll() {
+    std::copy(cells.begin() + columns, cells.end(), cells.begin());
+    std::fill(cells.end() - columns, cells.end(),
+              Cell{32, static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background)});
+}
+
+void Page::lineBreak() {
+    column = 1;
+    if (row < rows) {
+        ++row;
+    } else {
+        scroll();
+    }
+}
+
+// A wrap is left pending after the last column, so that a text ending in the last cell of the
+// last row does not scroll; the next character or line break takes it.
+void Page::print(std::string_view text) {
+    if (columns == 0) return;
+    for (unsigned char code : text) {
+        if (!controlGlyphs) {
+            if (code == 13 || code == 10) {
+                lineBreak();
+                continue;
+            }
+            if (code == 7) continue;
+        }
+        if (column > columns) lineBreak();
+        at(row, column) = Cell{code, static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background)};
+        ++column;
+    }
+}
+
+Page& page() {
+    static Page current;
+    return current;
+}
+
+std::mutex& pageLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace con

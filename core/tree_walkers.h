@@ -1,0 +1,54 @@
+// The tree walkers: every path below a folder, depth first in each folder's own order, as text:
+// printed to standard output (TreeConsoleLine), or written into the path pool as TreeFileLines,
+// TreeDirLines or bare path lines, each followed by a zero byte.
+//
+// Common arguments: path, the folder without its trailing separator (the empty path is the
+// root folder "/"); depth, 0 from callers and otherwise unused; separatorFlag, 0 joins paths
+// with "/" and any other value with "\"; then the counters, which are only ever increased; then
+// the pool, its capacity and its used counter (the caller sets counters and used to 0).
+//
+// A path opens as a folder when a directory open succeeds on it (links are followed); every
+// other path is a leaf. A folder already open on the way down (a link back to an ancestor) is
+// taken as a leaf. A path, or a pool line, longer than 4096 bytes with its zero is skipped.
+// A pool line that does not fit sets used to 0 (the overflow mark); the walk goes on.
+#pragma once
+
+#include <cstdint>
+
+namespace tl {
+
+// A path or a pool line with its terminating zero.
+inline constexpr int kTreeLineBufferSize = 4096;
+
+// TreeConsoleLine per visited path, the start included: "FLDR:" path separator for a folder,
+// "FILE:" path for a leaf, each with a line feed. entries counts the paths below the start,
+// folders and files the visited paths of each kind, the start included.
+void treedumpMORE(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& entries,
+                  std::int64_t& folders, std::int64_t& files);
+
+// TreeFileLine per leaf (the start too when it does not open):
+//   columns 1-19  size, 000,000,000,001,234 (sizes of 10^15 or more lose their leading digits)
+//   column  20    blank
+//   columns 21-24 unit by the size's digit count: " [B]" 1-3, "[KB]" 4-6, "[MB]" 7-9, "[GB]" 10-12, "[TB]" 13+
+//   columns 25-26 blanks
+//   columns 27-49 StampText of the modification time
+//   columns 50-51 blanks
+//   columns 52-   path
+// A leaf whose status cannot be read shows size 0 and the epoch. files counts every leaf,
+// stored or not; after an overflow the pool holds the lines stored since the last one.
+void treedumpPOOL(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& files,
+                  std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used);
+
+// TreeDirLine per folder, the start included: path and separator. A folder whose line does not
+// fit is counted but its children are not visited.
+void treedumpPOOL_DIRonly(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& folders,
+                          std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used);
+
+// Counts the paths below the start; writes nothing.
+void treedump(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& entries);
+
+// The bare path of every leaf below the start.
+void treedumpPOOL_FILonly(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& files,
+                          std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used);
+
+}  // namespace tl

@@ -15,6 +15,7 @@ inline constexpr std::int64_t kDirEntryRecordSize = 289;
 inline constexpr int kRecordTypeOffset = 0;
 inline constexpr int kRecordSizeOffset = 1;
 inline constexpr int kRecordTimeOffset = 9;
+inline constexpr int kRecordTimeSize = 24;
 inline constexpr int kRecordNameOffset = 33;
 inline constexpr int kRecordNameSize = 256;
 

@@ -1,0 +1,44 @@
+// Helpers for the reader and walker tests: a fixed local time zone, files of a given size,
+// named pipes, a folder's own entry order, and work without the superuser's file override.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tl::testing_fixtures {
+
+// The local zone is three hours east of UTC, without daylight saving, while the object lives;
+// set it before fixture times are given, which are local times.
+class FixedZone {
+public:
+    FixedZone();
+    ~FixedZone();
+    FixedZone(const FixedZone&) = delete;
+    FixedZone& operator=(const FixedZone&) = delete;
+
+private:
+    bool hadZone_ = false;
+    std::string savedZone_;
+};
+
+// A sparse file of exactly size bytes.
+void sizedFile(const std::string& path, long long size);
+void namedPipe(const std::string& path);
+
+// The folder's entry names in the order the folder yields them, "." and ".." included or not.
+std::vector<std::string> yieldOrder(const std::string& folder, bool withDots);
+
+// While the object lives, permission bits bind even the superuser (its override of file
+// permissions is set aside), so a folder without read permission cannot be opened.
+class WithoutFileOverride {
+public:
+    WithoutFileOverride();
+    ~WithoutFileOverride();
+    WithoutFileOverride(const WithoutFileOverride&) = delete;
+    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
+
+private:
+    unsigned savedEffective_[2] = {0, 0};
+};
+
+}  // namespace tl::testing_fixtures

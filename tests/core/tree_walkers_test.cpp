@@ -1,0 +1,450 @@
+// The tree walkers: their lines, counters and order on small fixture trees; unreadable folders,
+// links, cycles, the root folder, the pool's overflow and paths beyond the line buffer.
+
+#include "core/tree_walkers.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/core/fixture_folders.h"
+#include "tests/support/temp_folder.h"
+
+namespace tl {
+namespace {
+
+using testing_fixtures::FixedZone;
+using testing_fixtures::yieldOrder;
+
+struct Counts {
+    std::int64_t entries = 0;
+    std::int64_t folders = 0;
+    std::int64_t files = 0;
+    bool operator==(const Counts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Counts& c) {
+    return out << "entries " << c.entries << ", folders " << c.folders << ", files " << c.files;
+}
+
+std::string consoleWalk(const std::string& path, std::int32_t separatorFlag, Counts& counts) {
+    ::testing::internal::CaptureStdout();
+    treedumpMORE(path.c_str(), 0, separatorFlag, counts.entries, counts.folders, counts.files);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+struct Pool {
+    explicit Pool(std::int64_t size) : bytes(static_cast<std::size_t>(size)), capacity(size) {}
+
+    // The used part cut after each zero byte, the zeros dropped.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::string line;
+        for (std::int64_t i = 0; i < used; ++i) {
+            if (bytes[static_cast<std::size_t>(i)] == 0) {
+                result.push_back(line);
+                line.clear();
+            } else {
+                line += static_cast<char>(bytes[static_cast<std::size_t>(i)]);
+            }
+        }
+        EXPECT_TRUE(line.empty()) << "the used part ends inside a line";
+        return result;
+    }
+
+    std::vector<std::uint8_t> bytes;
+    std::int64_t capacity;
+    std::int64_t used = 0;
+    std::int64_t count = 0;
+};
+
+enum class Writer { Files, Folders, Paths };
+
+Pool poolWalk(Writer writer, const std::string& path, std::int32_t separatorFlag, std::int64_t capacity = 1 << 20) {
+    Pool pool(capacity);
+    switch (writer) {
+    case Writer::Files:
+        treedumpPOOL(path.c_str(), 0, separatorFlag, pool.count, pool.bytes.data(), pool.capacity, pool.used);
+        break;
+    case Writer::Folders:
+        treedumpPOOL_DIRonly(path.c_str(), 0, separatorFlag, pool.count, pool.bytes.data(), pool.capacity, pool.used);
+        break;
+    case Writer::Paths:
+        treedumpPOOL_FILonly(path.c_str(), 0, separatorFlag, pool.count, pool.bytes.data(), pool.capacity, pool.used);
+        break;
+    }
+    return pool;
+}
+
+std::int64_t countingWalk(const std::string& path) {
+    std::int64_t entries = 0;
+    treedump(path.c_str(), 0, 0, entries);
+    return entries;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class TreeWalkers : public ::testing::Test {
+protected:
+    // S holds a file a of 1234 bytes and an empty folder s.
+    std::string smallFolder() {
+        const std::string start = fixture.folder("S");
+        fixture.file("S/a", std::string(1234, 'x'));
+        fixture.folder("S/s");
+        fixture.touch("S/a", "2023-01-08 17:13:21");
+        return start;
+    }
+
+    FixedZone zone;
+    testing_support::TempFolder fixture;
+};
+
+TEST_F(TreeWalkers, SmallFolderOnStandardOutput) {
+    const std::string start = smallFolder();
+    for (const std::int32_t flag : {0, -1}) {
+        const std::string separator = flag == 0 ? "/" : "\\";
+        std::string expected = "FLDR:" + start + separator + "\n";
+        for (const std::string& name : yieldOrder(start, false)) {
+            expected += name == "a" ? "FILE:" + start + separator + "a\n" : "FLDR:" + start + separator + "s" + separator + "\n";
+        }
+        Counts counts;
+        EXPECT_EQ(consoleWalk(start, flag, counts), expected);
+        EXPECT_EQ(counts, (Counts{2, 2, 1}));
+    }
+}
+
+TEST_F(TreeWalkers, SmallFolderInThePool) {
+    const std::string start = smallFolder();
+    for (const std::int32_t flag : {0, -1}) {
+        const std::string separator = flag == 0 ? "/" : "\\";
+        const std::string fileLine = "000,000,000,001,234 [KB]  2023_01/Jan-08_17:13:21  " + start + separator + "a";
+
+        const Pool files = poolWalk(Writer::Files, start, flag);
+        EXPECT_EQ(files.lines(), std::vector<std::string>{fileLine});
+        EXPECT_EQ(files.count, 1);
+        EXPECT_EQ(files.used, static_cast<std::int64_t>(fileLine.size()) + 1);
+
+        const Pool folders = poolWalk(Writer::Folders, start, flag);
+        EXPECT_EQ(folders.lines(), (std::vector<std::string>{start + separator, start + separator + "s" + separator}));
+        EXPECT_EQ(folders.count, 2);
+
+        const Pool paths = poolWalk(Writer::Paths, start, flag);
+        EXPECT_EQ(paths.lines(), std::vector<std::string>{start + separator + "a"});
+        EXPECT_EQ(paths.count, 1);
+    }
+    EXPECT_EQ(countingWalk(start), 2);
+}
+
+TEST_F(TreeWalkers, UnitTagLabelsTheSizesDigitCount) {
+    struct Case {
+        long long size;
+        const char* sizeAndTag;
+    };
+    const Case cases[] = {
+        {0, "000,000,000,000,000  [B]"},
+        {999, "000,000,000,000,999  [B]"},
+        {1000, "000,000,000,001,000 [KB]"},
+        {999999, "000,000,000,999,999 [KB]"},
+        {1000000, "000,000,001,000,000 [MB]"},
+        {1000000000, "000,001,000,000,000 [GB]"},
+        {1000000000000, "001,000,000,000,000 [TB]"},
+    };
+    const std::string start = fixture.folder("sizes");
+    for (const Case& c : cases) {
+        const std::string name = "sizes/" + std::to_string(c.size);
+        testing_fixtures::sizedFile(fixture.file(name), c.size);
+        fixture.touch(name, "2024-02-29 23:59:59");
+    }
+    const Pool pool = poolWalk(Writer::Files, start, 0);
+    EXPECT_EQ(pool.count, 7);
+    for (const Case& c : cases) {
+        const std::string line = std::string(c.sizeAndTag) + "  2024_02/Feb-29_23:59:59  " + start + "/" + std::to_string(c.size);
+        EXPECT_TRUE(contains(pool.lines(), line)) << line;
+    }
+}
+
+TEST_F(TreeWalkers, UnreadableSubFolderIsALeaf) {
+    const std::string start = fixture.folder("S");
+    const std::string locked = fixture.folder("S/locked");
+    fixture.file("S/locked/inside", "x");
+    fixture.touch("S/locked", "2022-07-04 10:00:00");
+    struct stat status;
+    ASSERT_EQ(stat(locked.c_str(), &status), 0);
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    const testing_fixtures::WithoutFileOverride asAnyUser;
+
+    Counts counts;
+    EXPECT_EQ(consoleWalk(start, 0, counts), "FLDR:" + start + "/\nFILE:" + locked + "\n");
+    EXPECT_EQ(counts, (Counts{1, 1, 1}));
+
+    char size[32];
+    std::snprintf(size, sizeof size, "000,000,000,00%d,%03d", static_cast<int>(status.st_size / 1000), static_cast<int>(status.st_size % 1000));
+    const Pool files = poolWalk(Writer::Files, start, 0);
+    EXPECT_EQ(files.lines(), std::vector<std::string>{std::string(size) + " [KB]  2022_07/Jul-04_10:00:00  " + locked});
+
+    EXPECT_EQ(poolWalk(Writer::Folders, start, 0).lines(), std::vector<std::string>{start + "/"});
+    EXPECT_EQ(poolWalk(Writer::Paths, start, 0).lines(), std::vector<std::string>{locked});
+}
+
+TEST_F(TreeWalkers, LinkToASubFolderIsWalkedLikeIt) {
+    const std::string start = fixture.folder("S");
+    fixture.file("S/s/x", "12345");
+    fixture.link("S/l", "s");
+    const std::vector<std::string> paths = poolWalk(Writer::Paths, start, 0).lines();
+    EXPECT_TRUE(contains(paths, start + "/s/x"));
+    EXPECT_TRUE(contains(paths, start + "/l/x"));
+    EXPECT_EQ(paths.size(), 2u);
+    const std::vector<std::string> folders = poolWalk(Writer::Folders, start, 0).lines();
+    EXPECT_EQ(folders.size(), 3u);
+    EXPECT_TRUE(contains(folders, start + "/l/"));
+    Counts counts;
+    consoleWalk(start, 0, counts);
+    EXPECT_EQ(counts, (Counts{4, 3, 2}));
+}
+
+TEST_F(TreeWalkers, LinkBackToAnAncestorIsALeaf) {
+    const std::string start = fixture.folder("S");
+    fixture.folder("S/s");
+    fixture.link("S/s/up", "..");
+    fixture.link("S/self", ".");
+    fixture.touch("S", "2021-05-06 07:08:09");
+    struct stat status;
+    ASSERT_EQ(stat(start.c_str(), &status), 0);
+
+    Counts counts;
+    const std::string output = consoleWalk(start, 0, counts);
+    EXPECT_EQ(counts, (Counts{3, 2, 2}));
+    EXPECT_NE(output.find("FILE:" + start + "/s/up\n"), std::string::npos);
+    EXPECT_NE(output.find("FILE:" + start + "/self\n"), std::string::npos);
+
+    const Pool files = poolWalk(Writer::Files, start, 0);
+    ASSERT_EQ(files.lines().size(), 2u);
+    for (const std::string& line : files.lines()) {
+        EXPECT_EQ(line.substr(26, 23), "2021_05/May-06_07:08:09") << line;  // the start folder's own status
+    }
+    EXPECT_EQ(poolWalk(Writer::Folders, start, 0).lines(), (std::vector<std::string>{start + "/", start + "/s/"}));
+    EXPECT_EQ(countingWalk(start), 3);
+}
+
+TEST_F(TreeWalkers, EmptyStartFolder) {
+    const std::string start = fixture.folder("E");
+    Counts counts;
+    EXPECT_EQ(consoleWalk(start, 0, counts), "FLDR:" + start + "/\n");
+    EXPECT_EQ(counts, (Counts{0, 1, 0}));
+    const Pool files = poolWalk(Writer::Files, start, 0);
+    EXPECT_EQ(files.used, 0);
+    EXPECT_EQ(files.count, 0);
+    EXPECT_EQ(poolWalk(Writer::Folders, start, 0).lines(), std::vector<std::string>{start + "/"});
+    EXPECT_EQ(poolWalk(Writer::Paths, start, 0).used, 0);
+    EXPECT_EQ(countingWalk(start), 0);
+}
+
+TEST_F(TreeWalkers, StartPathThatDoesNotOpen) {
+    const std::string plain = fixture.file("plain", "abc");
+    fixture.touch("plain", "2020-02-02 02:02:02");
+    const std::string missing = fixture / "missing";
+    for (const std::string& path : {plain, missing}) {
+        Counts counts;
+        EXPECT_EQ(consoleWalk(path, 0, counts), "FILE:" + path + "\n");
+        EXPECT_EQ(counts, (Counts{0, 0, 1}));
+        EXPECT_EQ(poolWalk(Writer::Folders, path, 0).used, 0);
+        EXPECT_EQ(poolWalk(Writer::Paths, path, 0).used, 0);
+        EXPECT_EQ(countingWalk(path), 0);
+    }
+    EXPECT_EQ(poolWalk(Writer::Files, plain, 0).lines(),
+              std::vector<std::string>{"000,000,000,000,003  [B]  2020_02/Feb-02_02:02:02  " + plain});
+    // No status to read: size 0 and the epoch in local time, never another path's values.
+    EXPECT_EQ(poolWalk(Writer::Files, missing, 0).lines(),
+              std::vector<std::string>{"000,000,000,000,000  [B]  1970_01/Jan-01_03:00:00  " + missing});
+}
+
+TEST_F(TreeWalkers, DanglingLinkShowsSizeZeroAndTheEpoch) {
+    const std::string start = fixture.folder("S");
+    fixture.file("S/real", std::string(5000, 'r'));
+    fixture.link("S/dangling", "gone");
+    const std::vector<std::string> lines = poolWalk(Writer::Files, start, 0).lines();
+    EXPECT_TRUE(contains(lines, "000,000,000,000,000  [B]  1970_01/Jan-01_03:00:00  " + start + "/dangling"));
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(TreeWalkers, PoolTooSmallForAnyLine) {
+    const std::string start = smallFolder();
+    const Pool files = poolWalk(Writer::Files, start, 0, 10);
+    EXPECT_EQ(files.used, 0);
+    EXPECT_EQ(files.count, 1);
+    const Pool folders = poolWalk(Writer::Folders, start, 0, 10);
+    EXPECT_EQ(folders.used, 0);
+    EXPECT_EQ(folders.count, 1);  // the start folder counted, its children not visited
+    const Pool paths = poolWalk(Writer::Paths, start, 0, 10);
+    EXPECT_EQ(paths.used, 0);
+    EXPECT_EQ(paths.count, 1);
+}
+
+TEST_F(TreeWalkers, LeafWritersStartAgainAfterAnOverflow) {
+    const std::string start = fixture.folder("O");
+    for (const char* name : {"f1", "f2", "f3", "f4"}) fixture.file(std::string("O/") + name, "data");
+    for (const char* name : {"f1", "f2", "f3", "f4"}) fixture.touch(std::string("O/") + name, "2023-01-08 17:13:21");
+    const std::string last = yieldOrder(start, false).back();
+    struct Case {
+        Writer writer;
+        std::string lastLine;
+    };
+    const Case cases[] = {
+        {Writer::Files, "000,000,000,000,004  [B]  2023_01/Jan-08_17:13:21  " + start + "/" + last},
+        {Writer::Paths, start + "/" + last},
+    };
+    for (const Case& c : cases) {
+        const auto lineSize = static_cast<std::int64_t>(c.lastLine.size()) + 1;
+        // Two lines fit, the third overflows, the fourth is stored at the pool's start.
+        const Pool pool = poolWalk(c.writer, start, 0, 2 * lineSize + 1);
+        EXPECT_EQ(pool.count, 4);
+        EXPECT_EQ(pool.lines(), std::vector<std::string>{c.lastLine});
+    }
+}
+
+TEST_F(TreeWalkers, FolderWriterSkipsTheChildrenOfAFolderThatOverflows) {
+    const std::string start = fixture.folder("S");
+    for (const char* path : {"S/d1/k/z", "S/d2/k/z"}) fixture.folder(path);
+    const std::string second = yieldOrder(start, false).back();
+    const auto startLine = static_cast<std::int64_t>(start.size()) + 2;  // "S/" and its zero
+    // S/ and S/dN/ fit; S/dN/k/ overflows each time, and the z below it is never visited.
+    const Pool pool = poolWalk(Writer::Folders, start, 0, startLine + (startLine + 3) + 1);
+    EXPECT_EQ(pool.count, 5);
+    EXPECT_EQ(pool.used, 0);
+    const std::string secondLine = start + "/" + second + "/";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(pool.bytes.data())), secondLine);
+}
+
+TEST_F(TreeWalkers, RootFolderIsTheEmptyPath) {
+    // The walk runs in a child process whose root is a small fixture folder.
+    const std::string start = smallFolder();
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        if (chroot(start.c_str()) != 0 || chdir("/") != 0) _exit(2);
+        dup2(channel[1], STDOUT_FILENO);
+        Counts counts;
+        treedumpMORE("", 0, 0, counts.entries, counts.folders, counts.files);
+        Pool folders = poolWalk(Writer::Folders, "", 0);
+        Pool files = poolWalk(Writer::Files, "", 0);
+        std::string report = "counts " + std::to_string(counts.entries) + " " + std::to_string(counts.folders) + " " +
+                             std::to_string(counts.files) + "\n";
+        for (const std::string& line : folders.lines()) report += "folder " + line + "\n";
+        for (const std::string& line : files.lines()) report += "file " + line + "\n";
+        if (write(STDOUT_FILENO, report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(3);
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string output;
+    char chunk[4096];
+    for (ssize_t n; (n = read(channel[0], chunk, sizeof chunk)) > 0;) output.append(chunk, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "changing the root folder needs the superuser";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    std::string expected = "FLDR:/\n";
+    std::string folderLines = "folder /\n";
+    for (const std::string& name : yieldOrder(start, false)) {
+        expected += name == "a" ? "FILE:/a\n" : "FLDR:/s/\n";
+        if (name == "s") folderLines += "folder /s/\n";
+    }
+    expected += "counts 2 2 1\n" + folderLines + "file 000,000,000,001,234 [KB]  2023_01/Jan-08_17:13:21  /a\n";
+    EXPECT_EQ(output, expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paths near the 4096-byte line buffer
+// ---------------------------------------------------------------------------------------------
+
+// Made and removed through descriptors, since full paths of this length are beyond the system's.
+int makeFolderAt(int parent, const std::string& name) {
+    if (mkdirat(parent, name.c_str(), 0755) != 0) return -1;
+    return openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
+}
+
+void makeFileAt(int parent, const std::string& name) {
+    close(openat(parent, name.c_str(), O_WRONLY | O_CREAT, 0644));
+}
+
+void removeAt(int parent, const std::string& name) {
+    const int folder = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (folder < 0) {
+        unlinkat(parent, name.c_str(), 0);
+        return;
+    }
+    for (const std::string& child : yieldOrder("/proc/self/fd/" + std::to_string(folder), false)) removeAt(folder, child);
+    close(folder);
+    unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
+TEST_F(TreeWalkers, PathsBeyondTheBufferAreSkipped) {
+    const std::string start = fixture.folder("deep");
+    // A chain of folders down to D, whose path is 4060 characters long.
+    int folder = open(start.c_str(), O_RDONLY | O_DIRECTORY);
+    std::string deepest = start;
+    std::vector<std::string> chain;
+    for (std::size_t remaining = 4060 - start.size(); remaining > 0;) {
+        std::size_t length = std::min<std::size_t>(250, remaining - 1);
+        if (remaining - 1 - length == 1) length -= 2;  // never leave a single character for the last name
+        const std::string name(length, static_cast<char>('a' + chain.size() % 26));
+        const int next = makeFolderAt(folder, name);
+        ASSERT_GE(next, 0);
+        close(folder);
+        folder = next;
+        deepest += "/" + name;
+        chain.push_back(deepest);
+        remaining -= length + 1;
+    }
+    ASSERT_EQ(deepest.size(), 4060u);
+    makeFileAt(folder, "f");                           // path of 4062: fits, its file line does not
+    const int edge = makeFolderAt(folder, std::string(34, 'E'));  // path of 4095: fits, its folder line does not
+    ASSERT_GE(edge, 0);
+    makeFileAt(edge, "x");                             // path of 4097
+    close(edge);
+    close(makeFolderAt(folder, std::string(35, 'F')));  // path of 4096
+    close(folder);
+    const std::string edgePath = deepest + "/" + std::string(34, 'E');
+
+    Counts counts;
+    const std::string output = consoleWalk(start, 0, counts);
+    std::string expected = "FLDR:" + start + "/\n";
+    for (const std::string& path : chain) expected += "FLDR:" + path + "/\n";
+    for (const std::string& name : yieldOrder(deepest, false)) {
+        if (name == "f") expected += "FILE:" + deepest + "/f\n";
+        if (name[0] == 'E') expected += "FLDR:" + edgePath + "/\n";
+    }
+    EXPECT_EQ(output, expected);
+    EXPECT_EQ(counts, (Counts{static_cast<std::int64_t>(chain.size()) + 2, static_cast<std::int64_t>(chain.size()) + 2, 1}));
+    EXPECT_EQ(countingWalk(start), static_cast<std::int64_t>(chain.size()) + 2);
+
+    const Pool files = poolWalk(Writer::Files, start, 0);
+    EXPECT_EQ(files.count, 0);
+    EXPECT_EQ(files.used, 0);
+
+    const Pool folders = poolWalk(Writer::Folders, start, 0);
+    std::vector<std::string> folderLines{start + "/"};
+    for (const std::string& path : chain) folderLines.push_back(path + "/");
+    EXPECT_EQ(folders.lines(), folderLines);
+    EXPECT_EQ(folders.count, static_cast<std::int64_t>(folderLines.size()));
+
+    EXPECT_EQ(poolWalk(Writer::Paths, start, 0).lines(), std::vector<std::string>{deepest + "/f"});
+
+    removeAt(AT_FDCWD, start);
+}
+
+}  // namespace
+}  // namespace tl

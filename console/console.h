@@ -184,12 +184,12 @@ bool fileExists(const std::string& path);
 // File numbers are 1 or more; each open file holds one until it is closed.
 int freeFile();
 // A text file read line by line. Each failure raises the error dialog; after "continue" the
-// file number stays closed and its reads give nothing.
-void openText(const std::string& path, int fileNumber);
+// open gives false and the file number stays closed.
+bool openText(const std::string& path, int fileNumber);
 std::string readLine(int fileNumber);
 bool endOfFile(int fileNumber);
 // A file read by byte offset; bytes past the end read as zero.
-void openBinary(const std::string& path, int fileNumber);
+bool openBinary(const std::string& path, int fileNumber);
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length);
 std::int64_t fileLength(int fileNumber);
 void closeFile(int fileNumber);

@@ -68,7 +68,7 @@ int freeFile() {
     return number;
 }
 
-void openText(const std::string& path, int fileNumber) { open(path, fileNumber); }
+bool openText(const std::string& path, int fileNumber) { return open(path, fileNumber); }
 
 // A line ends at a line feed; a carriage return before it is dropped.
 std::string readLine(int fileNumber) {
@@ -101,7 +101,7 @@ bool endOfFile(int fileNumber) {
     return open->atEnd;
 }
 
-void openBinary(const std::string& path, int fileNumber) { open(path, fileNumber); }
+bool openBinary(const std::string& path, int fileNumber) { return open(path, fileNumber); }
 
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length) {
     std::memset(buffer, 0, length);

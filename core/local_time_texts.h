@@ -1,7 +1,5 @@
 // A file's modification time as text in local time: the C library's 24-character time text
 // ("Sun Jan  8 17:13:21 2023") and the StampText made from it ("2023_01/Jan-08_17:13:21").
-// Written straight into the caller's bytes, without a zero; callers set the zone once with
-// tzset() before a run of calls, so each call does not look at the zone again.
 #pragma once
 
 #include <ctime>
@@ -11,7 +9,9 @@ namespace tl {
 inline constexpr int kTimeTextSize = 24;
 inline constexpr int kStampTextSize = 23;
 
-// A time whose local year cannot be written in four digits is shown as the epoch.
+// Both write into the caller's bytes, without a zero. Callers set the zone once with tzset()
+// before a run of calls; the calls themselves do not look at the zone again. A time whose local
+// year cannot be written in four digits is shown as the epoch.
 void writeTimeText(std::time_t time, char* text);
 void writeStampText(std::time_t time, char* stamp);
 

@@ -1,7 +1,11 @@
-// The tree walkers: every path below a folder, depth first in each folder's own order, as text:
-// printed to standard output (TreeConsoleLine), or written into the path pool as TreeFileLines,
-// TreeDirLines or bare path lines, each followed by a zero byte.
-//
+// The tree walkers: every path below a folder, depth first in each folder's own order, printed
+// to standard output or written into the path pool as zero-terminated lines.
+#pragma once
+
+#include <cstdint>
+
+namespace tl {
+
 // Common arguments: path, the folder without its trailing separator (the empty path is the
 // root folder "/"); depth, 0 from callers and otherwise unused; separatorFlag, 0 joins paths
 // with "/" and any other value with "\"; then the counters, which are only ever increased; then
@@ -11,11 +15,6 @@
 // other path is a leaf. A folder already open on the way down (a link back to an ancestor) is
 // taken as a leaf. A path, or a pool line, longer than 4096 bytes with its zero is skipped.
 // A pool line that does not fit sets used to 0 (the overflow mark); the walk goes on.
-#pragma once
-
-#include <cstdint>
-
-namespace tl {
 
 // A path or a pool line with its terminating zero.
 inline constexpr int kTreeLineBufferSize = 4096;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,16 @@ std::int64_t countingWalk(const std::string& path) {
     std::int64_t entries = 0;
     treedump(path.c_str(), 0, 0, entries);
     return entries;
+}
+
+// The size column and unit tag of a tree line, for sizes below 10^15.
+std::string sizeAndTag(long long size) {
+    const std::string digits = std::to_string(size);
+    const std::string padded = std::string(15 - digits.size(), '0') + digits;
+    std::string field;
+    for (std::size_t group = 0; group < 15; group += 3) field += (group > 0 ? "," : "") + padded.substr(group, 3);
+    const char* tags[] = {" [B]", "[KB]", "[MB]", "[GB]", "[TB]"};
+    return field + " " + tags[std::min<std::size_t>((digits.size() - 1) / 3, 4)];
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
@@ -186,10 +198,8 @@ TEST_F(TreeWalkers, UnreadableSubFolderIsALeaf) {
     EXPECT_EQ(consoleWalk(start, 0, counts), "FLDR:" + start + "/\nFILE:" + locked + "\n");
     EXPECT_EQ(counts, (Counts{1, 1, 1}));
 
-    char size[32];
-    std::snprintf(size, sizeof size, "000,000,000,00%d,%03d", static_cast<int>(status.st_size / 1000), static_cast<int>(status.st_size % 1000));
     const Pool files = poolWalk(Writer::Files, start, 0);
-    EXPECT_EQ(files.lines(), std::vector<std::string>{std::string(size) + " [KB]  2022_07/Jul-04_10:00:00  " + locked});
+    EXPECT_EQ(files.lines(), std::vector<std::string>{sizeAndTag(status.st_size) + "  2022_07/Jul-04_10:00:00  " + locked});
 
     EXPECT_EQ(poolWalk(Writer::Folders, start, 0).lines(), std::vector<std::string>{start + "/"});
     EXPECT_EQ(poolWalk(Writer::Paths, start, 0).lines(), std::vector<std::string>{locked});

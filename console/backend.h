@@ -9,9 +9,10 @@
 
 namespace con::backend {
 
-// The local date and time as seconds since 1970 (virtual in the headless backend).
-double now();
-void sleepUntil(double localSeconds);
+// The local date and time as seconds since 1970 (virtual in the headless backend). Extended
+// precision keeps millisecond steps exact at today's magnitude of some 1.7e9 seconds.
+long double now();
+void sleepUntil(long double localSeconds);
 // A display request: the backend takes a copy of the page to show.
 void present(const Page& page);
 // Called on every poll of the key, typed-key and mouse queues.

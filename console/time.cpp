@@ -11,10 +11,10 @@ namespace con {
 
 namespace {
 
-constexpr double secondsPerDay = 86400.0;
+constexpr long double secondsPerDay = 86400.0L;
 
-double secondsSinceMidnight() {
-    const double now = backend::now();
+long double secondsSinceMidnight() {
+    const long double now = backend::now();
     return now - std::floor(now / secondsPerDay) * secondsPerDay;
 }
 
@@ -31,15 +31,15 @@ void civilFromDays(std::int64_t days, int& year, int& month, int& day) {
     year = static_cast<int>(yearOfEra + era * 400 + (month <= 2));
 }
 
-double limiterLastReturn = 0;
+long double limiterLastReturn = 0;
 
 }  // namespace
 
 void resetLimiter() { limiterLastReturn = 0; }
 
-double timer() { return std::round(secondsSinceMidnight() * 1000.0) / 1000.0; }
+double timer() { return static_cast<double>(std::round(secondsSinceMidnight() * 1000.0L) / 1000.0L); }
 
-double coarseTimer() { return std::floor(secondsSinceMidnight() * 18.2) / 18.2; }
+double coarseTimer() { return static_cast<double>(std::floor(secondsSinceMidnight() * 18.2L) / 18.2L); }
 
 std::string dateText() {
     int year = 0, month = 0, day = 0;
@@ -57,23 +57,22 @@ std::string timeText() {
 }
 
 void delay(double seconds) {
-    backend::sleepUntil(backend::now() + (seconds > 0 ? seconds : 0));
+    backend::sleepUntil(backend::now() + (seconds > 0 ? static_cast<long double>(seconds) : 0.0L));
 }
 
 // Each pass lasts at least 1/n s from the end of the previous one: the call sleeps out the rest.
 // A pass that overran, or a clock set back, starts the count again from now.
 void limit(int passesPerSecond) {
     if (passesPerSecond < 1) return;
-    const double slot = 1.0 / passesPerSecond;
-    const double now = backend::now();
-    const double target = limiterLastReturn + slot;
-    if (now < target && target - now <= slot) {
+    const long double slot = 1.0L / passesPerSecond;
+    const long double now = backend::now();
+    const long double target = limiterLastReturn + slot;
+    if (now >= limiterLastReturn && now < target) {
         backend::sleepUntil(target);
-        limiterLastReturn = target;
     } else {
         backend::sleepUntil(now);
-        limiterLastReturn = now;
     }
+    limiterLastReturn = backend::now();
 }
 
 }  // namespace con

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -23,19 +24,21 @@ namespace {
 // Polls beyond this many since the last wait cost a millisecond each, and every tenth of them
 // counts as a wait, so that a loop that only polls still sees its script and its time pass.
 constexpr int freePollsPerWait = 16;
-constexpr double pollCost = 0.001;
+constexpr std::int64_t nanosecond = 1;
+constexpr std::int64_t second = 1'000'000'000 * nanosecond;
+constexpr std::int64_t pollCost = second / 1000;
 constexpr int pollsPerScriptStep = 10;
-constexpr double exhaustedGrace = 5.0;
+constexpr std::int64_t exhaustedGrace = 5 * second;
 
 struct Headless {
     headless::Options options;
-    double now = 0;
+    std::int64_t now = 0;  // nanoseconds since 1970, local time: whole steps stay exact
     int pollsSinceWait = 0;
 
     std::deque<headless::ScriptStep> script;
-    double holdUntil = 0;
+    std::int64_t holdUntil = 0;
     bool scriptExhausted = false;
-    double exhaustedAt = 0;
+    std::int64_t exhaustedAt = 0;
     bool running = false;
     std::function<void(std::string_view)> output;
 
@@ -55,6 +58,8 @@ struct Headless {
     std::string clipboard;
     bool capsLock = false, numLock = false;
 };
+
+std::int64_t toNanoseconds(long double seconds) { return std::llround(seconds * second); }
 
 Headless& state() {
     static Headless h;
@@ -92,7 +97,7 @@ void apply(const headless::ScriptStep& step) {
         case Kind::Release: input::mouseButton(step.a, false); break;
         case Kind::Wheel: input::mouseWheel(step.a); break;
         case Kind::Clipboard: h.clipboard = step.text; break;
-        case Kind::Wait: h.holdUntil = h.now + step.seconds; break;
+        case Kind::Wait: h.holdUntil = h.now + toNanoseconds(step.seconds); break;
         case Kind::Answer: h.answers.push_back(step.a != 0 ? headless::Answer::End : headless::Answer::Continue); break;
         case Kind::Dump: emit(headless::screenDump(false)); break;
         case Kind::DumpColours: emit(headless::screenDump(true)); break;
@@ -126,11 +131,11 @@ void waitPoint() {
 
 namespace backend {
 
-double now() { return state().now; }
+long double now() { return static_cast<long double>(state().now) / second; }
 
-void sleepUntil(double localSeconds) {
+void sleepUntil(long double localSeconds) {
     Headless& h = state();
-    if (localSeconds > h.now) h.now = localSeconds;
+    h.now = std::max(h.now, toNanoseconds(localSeconds));
     h.pollsSinceWait = 0;
     waitPoint();
 }
@@ -242,9 +247,9 @@ int runProgram(void (*program)()) {
 
 void setClock(std::string_view dateTime) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double second = 0;
+    double seconds = 0;
     const std::string text(dateTime);
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%lf", &year, &month, &day, &hour, &minute, &second) != 6) {
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%lf", &year, &month, &day, &hour, &minute, &seconds) != 6) {
         throw std::invalid_argument("bad time \"" + text + "\", expected YYYY-MM-DD hh:mm:ss");
     }
     // Days from 1970-01-01 of a civil date (proleptic Gregorian).
@@ -253,12 +258,12 @@ void setClock(std::string_view dateTime) {
     const unsigned yearOfEra = static_cast<unsigned>(y - era * 400);
     const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const double days = era * 146097.0 + dayOfEra - 719468.0;
-    state().now = days * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
+    const std::int64_t days = era * std::int64_t{146097} + dayOfEra - 719468;
+    state().now = (days * 86400 + hour * 3600 + minute * 60) * second + toNanoseconds(seconds);
 }
 
-void advanceClock(double seconds) { state().now += seconds; }
-double clockSeconds() { return state().now; }
+void advanceClock(double seconds) { state().now += toNanoseconds(seconds); }
+long double clockSeconds() { return backend::now(); }
 
 void pressKey(int key) { input::keyPressed(key, typedTextFor(key)); }
 void releaseKey(int key) { input::keyReleased(key); }

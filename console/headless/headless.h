@@ -13,8 +13,8 @@ namespace con::headless {
 // A fresh runtime: default palette, no page, empty queues, the clock at `startTime`
 // ("YYYY-MM-DD hh:mm:ss", local time), the working directory left as it is.
 struct Options {
-    std::string startDirectory;     // what startDirectory() answers; the working directory when empty
-    std::string resourceDirectory;  // made the working directory by run(); none when empty
+    std::string startDirectory = {};     // what startDirectory() answers; the working directory when empty
+    std::string resourceDirectory = {};  // made the working directory by run(); none when empty
     std::string startTime = "2023-01-08 12:00:00";
 };
 void reset(const Options& options = {});
@@ -27,7 +27,7 @@ int runProgram(void (*program)());
 // ---- the virtual clock ----
 void setClock(std::string_view dateTime);  // "YYYY-MM-DD hh:mm:ss[.fff]"
 void advanceClock(double seconds);
-double clockSeconds();                     // seconds since 1970 of the virtual local time
+long double clockSeconds();                // seconds since 1970 of the virtual local time
 
 // ---- input, delivered at once ----
 void pressKey(int key);

@@ -1,0 +1,76 @@
+// Files by number: text lines, bytes at an offset (zeros past the end), and failures that go
+// to the error dialog.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { con::headless::reset(); }
+    TempFolder folder;
+};
+
+TEST_F(FilesTest, TextLinesLoseTheirLineEnds) {
+    const std::string path = folder.file("lines.txt", "one\r\ntwo\n\nlast");
+    const int number = con::freeFile();
+    ASSERT_TRUE(con::openText(path, number));
+    std::vector<std::string> lines;
+    while (!con::endOfFile(number)) lines.push_back(con::readLine(number));
+    con::closeFile(number);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last"}));
+}
+
+TEST_F(FilesTest, BytesPastTheEndReadAsZero) {
+    const std::string path = folder.file("data.bin", "abcdef");
+    const int number = con::freeFile();
+    ASSERT_TRUE(con::openBinary(path, number));
+    EXPECT_EQ(con::fileLength(number), 6);
+    char buffer[8];
+    std::memset(buffer, 'x', sizeof buffer);
+    con::readAt(number, 4, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string("ef\0\0\0\0\0\0", 8));
+    con::readAt(number, 100, buffer, 2);
+    EXPECT_EQ(std::string(buffer, 2), std::string("\0\0", 2));
+    con::closeFile(number);
+}
+
+TEST_F(FilesTest, FreeFileNumbersSkipThoseInUse) {
+    const std::string path = folder.file("f", "x");
+    EXPECT_EQ(con::freeFile(), 1);
+    ASSERT_TRUE(con::openBinary(path, 1));
+    EXPECT_EQ(con::freeFile(), 2);
+    con::closeFile(1);
+    EXPECT_EQ(con::freeFile(), 1);
+}
+
+TEST_F(FilesTest, MissingFileRaisesTheDialogAndTheProgramGoesOn) {
+    EXPECT_FALSE(con::openText(folder / "missing", 1));
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message, "File not found: " + (folder / "missing"));
+    EXPECT_FALSE(con::fileExists(folder / "missing"));
+    EXPECT_FALSE(con::fileExists(folder.path()));
+}
+
+TEST_F(FilesTest, AnsweringEndEndsTheProgram) {
+    con::headless::answerNextDialog(con::headless::Answer::End);
+    EXPECT_THROW(con::changeDirectory(folder / "missing"), con::headless::ProgramEnd);
+}
+
+TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
+    con::MemoryBlock block = con::reserveMemory(std::int64_t{1} << 32);
+    ASSERT_NE(block.data, nullptr);
+    block.data[block.size - 1] = 7;
+    EXPECT_EQ(block.data[block.size - 1], 7);
+    con::freeMemory(block);
+    EXPECT_EQ(block.data, nullptr);
+}
+
+}  // namespace

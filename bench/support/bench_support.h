@@ -1,0 +1,32 @@
+// What the benchmarks share: the generated fixture tree, timing, running a peer command, and
+// the side-by-side comparison that prints "NAME: VALUE UNIT" and "NAME ratio: VALUE".
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline constexpr int kRuns = 5;
+
+struct Fixture {
+    std::string base;  // the temporary folder that holds both
+    std::string tree;  // 300,000 files in 20,000 folders, up to 8 deep
+    std::string flat;  // 100,000 files in one folder
+};
+
+// Makes the fixture under `temporary`; removeFixture takes it away again.
+Fixture makeFixture(const std::string& temporary);
+void removeFixture(const Fixture& fixture);
+
+double secondsOf(const std::function<void()>& work);
+// Runs a shell command line and waits for it.
+void runShell(const std::string& command);
+// Standard output goes to /dev/null while the work runs.
+void withoutStandardOutput(const std::function<void()>& work);
+double median(std::vector<double> values);
+// One warm-up each, then kRuns alternating runs; prints both medians and their ratio.
+void compare(const char* ours, const std::function<void()>& ourWork, const char* peer, const std::string& peerCommand);
+
+}  // namespace bench

@@ -1,0 +1,148 @@
+// The status row's writers. Each prints straight onto the row (nothing of it is kept in
+// memory) and puts the print position back where the caller left it.
+#include "screen/status_row.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "browser/state/geometry.h"
+#include "browser/state/listing.h"
+#include "browser/state/timing.h"
+#include "console/console.h"
+#include "core/number_texts.h"
+#include "screen/cursor_placement.h"
+#include "screen/palettes.h"
+
+namespace tl {
+
+namespace {
+
+constexpr char kShade = '\xB0';  // code page 437's light shade, 176
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::int64_t statusRow() { return YDIMROW + 1; }
+
+struct PrintPosition {
+    int row;
+    int column;
+};
+
+PrintPosition printPosition() { return {con::cursorRow(), con::cursorColumn()}; }
+void restore(const PrintPosition& position) { locateHidden(position.row, position.column); }
+
+// Blanks up to the "]" in column XDIMCOL, then the state and the input that caused it.
+void printStateLine(std::string_view state, std::string& text) {
+    if (text.empty()) text = "\"\"";
+    con::setColor(9, 0);
+    locateHidden(statusRow(), 1);
+    con::print(std::string(static_cast<std::size_t>(XDIMCOL - 1), ' ') + "]");
+    locateHidden(statusRow(), 1);
+    con::print("[Status: " + std::string(state) + "; LastKeyMouseInput: " + text + ";");
+}
+
+// A number as the report has always shown it: a blank stands where a minus sign would.
+std::string signedText(std::int16_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+// The report inside the frame, in red.
+void printReport(const std::string& report) {
+    con::setColor(4, 0);
+    locateHidden(statusRow(), 2);
+    con::print(report);
+}
+
+// Rates round to the nearest whole number, a half to the even neighbour.
+std::int64_t roundedRate(long double rate) { return static_cast<std::int64_t>(std::nearbyint(rate)); }
+
+}  // namespace
+
+void UPDATECLL(std::int64_t line) {
+    const PrintPosition position = printPosition();
+    const std::string lineText = "Line: " + ADDCOMMASPADDEDNUM(line) + "]";
+    // An empty view has no position in it: its readout shows 000.
+    const double exact = FILECOUNT != 0 ? static_cast<double>(line) * 100.0 / static_cast<double>(FILECOUNT) : 0.0;
+    const auto percent = static_cast<std::int16_t>(std::nearbyint(static_cast<float>(exact)));
+    std::string percentText = "100";
+    if (percent < 10) {
+        percentText = "00" + std::to_string(percent);
+    } else if (percent < 100) {
+        percentText = "0" + std::to_string(percent);
+    }
+    const std::string text = "Offset: " + percentText + "%; " + lineText;
+    con::setColor(9, 0);
+    locateHidden(statusRow(), XDIMCOL - static_cast<std::int64_t>(text.size()) + 1);
+    con::print(text);
+    restore(position);
+}
+
+void UPDATENEXTTOCCL_PROGRESSBAR(std::int64_t done, std::int64_t total, std::int64_t rate) {
+    const PrintPosition position = printPosition();
+    const std::int64_t width = XDIMCOL - 15 - 1;
+    const std::string hint = "To skip the rest, press 'Esc', " + ADDZEROS(rate) + " KB/s";
+    con::setColor(9, 0);
+    locateHidden(statusRow(), XDIMCOL - static_cast<std::int64_t>(hint.size()));
+    con::print(hint);
+    std::int64_t shades = 0;
+    if (total != 0) {
+        shades = done * width / total;
+    } else {
+        con::raiseError(con::Error::DivisionByZero, "progress bar of 0 lines");
+    }
+    locateHidden(statusRow(), 1);
+    con::print("[Status: BUSY; " + std::string(static_cast<std::size_t>(shades), kShade));
+    restore(position);
+    con::display();
+}
+
+void UPDATENEXTTOCCL_BUSY(std::string& text) {
+    const PrintPosition position = printPosition();
+    printStateLine("BUSY", text);
+    restore(position);
+    GREYSCALING();
+    con::display();
+    // The runtime keeps queueing input meanwhile, so nothing typed during the pause is lost.
+    con::delay(0.5);
+}
+
+void UPDATENEXTTOCCL_DONE(std::string& text) {
+    const PrintPosition position = printPosition();
+    printStateLine("DONE", text);
+    restore(position);
+    SETORIGINALCOLORSCHEME();
+    con::display();
+}
+
+void REPORTTIMETOSCROLL() {
+    const PrintPosition position = printPosition();
+    // Whole seconds since midnight, kept in 16 bits: a run across midnight shows as a negative
+    // difference and takes a day's seconds; a run within one second counts as one.
+    auto seconds = static_cast<std::int16_t>(TIMESCROLLB - TIMESCROLLA);
+    if (seconds < 0) seconds = static_cast<std::int16_t>(TIMESCROLLB + kSecondsPerDay - TIMESCROLLA);
+    if (seconds == 0) seconds = 1;
+
+    con::setColor(9, 0);
+    locateHidden(statusRow(), 1);
+    con::print("[" + std::string(static_cast<std::size_t>(XDIMCOL - 2), ' ') + "]");
+
+    const bool wide = XDIMCOL > 130;
+    const std::string took = signedText(seconds) + " second(s)";
+    if (LINESCROLLBENCHMARK == 1) {
+        std::string report = "DOWNed in" + took + ".";
+        if (wide) {
+            report = "DOWNed in" + took + ", or " + ADDCOMMAS(roundedRate(static_cast<long double>(FILECOUNT) / seconds)) +
+                     " LPS (Line-By-Line or Line granularity Scroll Rate; LPS stands for Lines-Per-Second)";
+        }
+        printReport(report);
+    }
+    if (PAGESCROLLBENCHMARK == 1) {
+        std::string report = "PGDNed in" + took + ".";
+        if (wide) {
+            report = "PGDNed in" + took + ", or " +
+                     ADDCOMMAS(roundedRate(static_cast<long double>(FILECOUNT) / (YDIMROW * seconds))) +
+                     " PPS (Page-By-Page or Page granularity Scroll Rate; PPS stands for Pages-Per-Second)";
+        }
+        printReport(report);
+    }
+    restore(position);
+}
+
+}  // namespace tl

@@ -1,0 +1,68 @@
+// What the screen tests share: a fresh console and state with a list window of a chosen size,
+// and the page read back as text and colour digits.
+#pragma once
+
+#include <string>
+
+#include "browser/state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+
+namespace screen_test {
+
+// A fresh runtime and state: a list window of columns x rows with the status row below it, on a
+// page `pageColumns` wide (wider than the window while the side panel is shown), and the colours,
+// cursor shape and first shown line that start-up gives.
+inline void freshWindow(int columns, int rows, int pageColumns = 0) {
+    con::headless::reset();
+    tl::resetState();
+    con::newScreen(pageColumns > 0 ? pageColumns : columns, rows + 1);
+    tl::XDIMCOL = columns;
+    tl::YDIMROW = rows;
+    tl::FILEARRAYWINDOW.resize(rows);
+    tl::FILE_FRAME_Y = 1;
+    tl::FILE_FRAME_X = 1;
+    tl::DIRORTREE_FLAG = -1;
+    tl::TREEDUMPPOOLFLAG = 1;
+    tl::CURSORS = 30;
+    tl::CURSORE = 31;
+    tl::NORMALFRGR = 3;
+    tl::NORMALBCKGR = 0;
+    tl::INVERSEFRGR = 0;
+    tl::INVERSEBCKGR = 3;
+}
+
+// Every cell of the page set to `code`, so that what a procedure leaves alone shows.
+inline void fillPage(char code) {
+    for (int row = 1; row <= con::screenRows(); ++row) {
+        con::locate(row, 1, 0, 30, 31);
+        con::print(std::string(static_cast<std::size_t>(con::screenColumns()), code));
+    }
+}
+
+inline std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Rows first to last of the page, each without its trailing blanks, one per line.
+inline std::string rows(int first, int last) {
+    std::string text;
+    for (int row = first; row <= last; ++row) text += trimmed(con::headless::rowText(row)) + "\n";
+    return text;
+}
+
+// The foreground (or background) of each cell of a row, as one hex digit a cell.
+inline std::string colours(int row, bool background = false) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (int column = 1; column <= con::screenColumns(); ++column) {
+        const con::Cell cell = con::cellAt(row, column);
+        digits += hex[(background ? cell.background : cell.foreground) & 15];
+    }
+    return digits;
+}
+
+inline std::string repeated(std::size_t count, char c) { return std::string(count, c); }
+
+}  // namespace screen_test

@@ -1,2 +1,198 @@
+// Start-up: the defaults, the window growing to its size, the folders, fonts and settings, the
+// initial load, the wait for a key while the window may be resized, and the first paint.
 #include "browser/startup.h"
-namespace tl { void STARTUP() {} }
+
+#include <string>
+
+#include "browser/fonts.h"
+#include "browser/listing_model.h"
+#include "browser/popular_formats.h"
+#include "browser/settings.h"
+#include "browser/state/state.h"
+#include "console/console.h"
+#include "core/date_texts.h"
+#include "platform/separators.h"
+#include "screen/cursor_placement.h"
+#include "screen/list_window.h"
+#include "screen/status_row.h"
+
+namespace tl {
+
+namespace {
+
+constexpr int windowLeft = 102;
+constexpr int windowTop = 3;
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != SEPARATOR) folder += SEPARATOR;
+    return folder;
+}
+
+std::string sizeText() { return std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW + 1); }
+
+void hideCursorAt(std::int64_t row, std::int64_t column) { LOCATETEXTGRAPHCURSOR(row, column, 0, CURSORS, CURSORE); }
+
+// The window grows from 20 x 6 cells to its final size in about 0.7 s.
+void openingAnimation() {
+    std::int64_t rows = 6;
+    for (std::int64_t columns = 20; columns <= XDIMCOL; ++columns) {
+        if (columns % 3 == 0 && rows <= YDIMROW) ++rows;
+        con::newScreen(static_cast<int>(columns), static_cast<int>(rows));
+        con::display();
+        con::delay(0.3 / static_cast<double>(columns));
+    }
+}
+
+}  // namespace
+
+// Until a key is typed or the wheel turns, the user may resize the window; the loop shows the
+// size in cells that the window would give.
+void WAITFORKEY() {
+    WAITINGFORAKEY.clear();
+    while (WAITINGFORAKEY.empty() && MWHEEL == 0) {
+        if (con::nextMouseMessage()) {
+            BUTTONDOWN1 = con::mouseButton(1);
+            BUTTONDOWN2 = con::mouseButton(2);
+            MWHEEL = con::mouseWheel();
+        }
+        hideCursorAt(GETCL, 1);
+        con::print(con::timeText() + " You can resize the window (_ResizeWidth\\_FontWidth=" +
+                   std::to_string(con::windowWidth() / con::fontWidth()) + " x _ResizeHeight\\_FontHeight=" +
+                   std::to_string(con::windowHeight() / con::fontHeight()) +
+                   "), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
+        WAITINGFORAKEY = con::typedKey();
+        con::display();
+    }
+}
+
+// The list takes the size of the window as the user left it.
+void RESIZETOWINDOW() {
+    const std::int64_t columns = con::windowWidth() / con::fontWidth();
+    const std::int64_t rows = con::windowHeight() / con::fontHeight();
+    if (columns != XDIMCOL || rows != YDIMROW + 1) {
+        // A window shrunk below one list row still keeps a list row and the status row.
+        XDIMCOL = std::max<std::int64_t>(columns, 1);
+        YDIMROW = std::max<std::int64_t>(rows - 1, 1);
+        con::newScreen(static_cast<int>(XDIMCOL), static_cast<int>(YDIMROW + 1));
+        con::delay(0.001);
+        FILEARRAYWINDOW.resize(YDIMROW);
+        CHOOSEFONT();
+    }
+    con::delay(0.1);
+}
+
+namespace {
+
+void firstPaint() {
+    FILE_FRAME_X = 1;
+    FILE_FRAME_Y = 1;
+    hideCursorAt(1, 1);
+    CRX = con::cursorColumn();
+    CRY = con::cursorRow();
+    CRXOLD = CRX;
+    CRYOLD = CRY;
+    con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
+    UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
+    UPDATECLINE(1, 1, INVERSEFRGR, INVERSEBCKGR, 1);
+    std::string empty;
+    UPDATENEXTTOCCL_DONE(empty);
+    CURRENTLINE = 1;
+    UPDATECLL(CURRENTLINE);
+    con::display();
+    con::movePointer(static_cast<int>(XDIMCOL - 2), static_cast<int>(YDIMROW - 9));
+    TREEDUMPPOOLFLAG = 1;
+    TREEDUMPPOOL_DIRONLYFLAG = 0;
+}
+
+}  // namespace
+
+void SETDEFAULTS() {
+    SHUTDOWNDURATION = 4.0;
+    DCLICKTIME = 0.33;
+    for (TapLog* log : {&KEYTAP_BUTTON1LOG_FIRSTDETECTION, &KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON2LOG_FIRSTDETECTION, &KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON3LOG_FIRSTDETECTION, &KEYTAP_BUTTON3LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON4LOG_FIRSTDETECTION, &KEYTAP_BUTTON4LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON5LOG_FIRSTDETECTION, &KEYTAP_BUTTON5LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON6LOG_FIRSTDETECTION, &KEYTAP_BUTTON6LOG_FORHOWLONGHOLDED,
+                        &BUTTON1LOG_FIRSTDETECTION, &BUTTON1LOG_FORHOWLONGHOLDED, &BUTTON2LOG_FIRSTDETECTION,
+                        &BUTTON2LOG_FORHOWLONGHOLDED}) {
+        log->fill(0);
+    }
+    CURSORS = 30;
+    CURSORE = 31;
+    FRAMESPERSECOND = 500;
+    LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
+    STEPPING = 10;
+    NORMALFRGR = 3;
+    NORMALBCKGR = 0;
+    INVERSEFRGR = 0;
+    INVERSEBCKGR = 3;
+    PAGESCROLLBENCHMARK = 0;
+    LINESCROLLBENCHMARK = 0;
+    GRAPHICORTEXTFLAG = 0;
+}
+
+void STARTUP() {
+    // 1. Revision, icon, empty entry columns
+    REVISION = "7+";
+    REVDATE = "2023-Jan-08";
+    con::setProgramIcon();
+    for (OneBased<std::string>* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
+    // 2. Defaults
+    SETDEFAULTS();
+    // 3. The first small window
+    con::newScreen(20, 6);
+    con::waitForWindow();
+    con::moveWindow(windowLeft, windowTop);
+    // 4. The default list size and the statistics' patterns
+    XDIMCOL = 186;
+    YDIMROW = 48;
+    FILLPOPULARFORMATS();
+    // 5. Folders: the resource folder is where the runtime started us; browse the start folder
+    PSPLIKE = withSeparator(con::currentDirectory());
+    PATHTOENGAGE = withSeparator(con::startDirectory());
+    con::changeDirectory(con::startDirectory());
+    // 6. Fonts
+    LOADFONTS();
+    // 7. Codes 1 to 31 as glyphs
+    con::controlCodesAsGlyphs(true);
+    // 8. Settings
+    READSETTINGS();
+    // 9. Full screen stretched and smoothed only
+    con::allowFullScreen(con::FullScreenMode::Stretch, true);
+    // 10. First title
+    con::setTitle("Treloom, " + sizeText() + ", revision " + REVISION + "; Current Directory: " + PATHTOENGAGE +
+                  "; Invoking Directory: " + PSPLIKE);
+    // 11. Opening animation, when the settings give no row count
+    if (LINE3.empty()) openingAnimation();
+    // 12. The final window
+    con::newScreen(static_cast<int>(XDIMCOL), static_cast<int>(YDIMROW + 1));
+    con::display();
+    // 13. Font, then the window back in its place
+    CHOOSEFONT();
+    con::delay(0.1);
+    con::waitForWindow();
+    con::moveWindow(windowLeft, windowTop);
+    // 14. The initial load
+    INITIALLOAD();
+    // 15. One pass of the limiter; no mouse state carried in
+    con::limit(static_cast<int>(FRAMESPERSECOND));
+    BUTTONDOWN1 = BUTTONDOWN2 = MWHEEL = 0;
+    // 16. The wait for a key or wheel notch, when the settings give no row count
+    if (LINE3.empty()) WAITFORKEY();
+    // 17. Font again, by the key typed or the settings
+    CHOOSEFONT();
+    // 18. The list takes the window's size, when the settings give no row count
+    if (LINE3.empty()) RESIZETOWINDOW();
+    // 19. The window back in its place
+    con::waitForWindow();
+    con::moveWindow(windowLeft, windowTop);
+    // 20. Second title
+    con::setTitle("Treloom, " + sizeText() + ", revision " + REVISION + "; Directory: " + PATHTOENGAGE);
+    con::display();
+    // 21. First paint
+    firstPaint();
+}
+
+}  // namespace tl

@@ -3,6 +3,13 @@
 
 namespace tl {
 
+// Every start value of the browser before the window opens.
+void SETDEFAULTS();
 void STARTUP();
+
+// Two of start-up's steps, when the settings give no row count: the wait for a key or wheel
+// notch, and the list taking the window's size in cells.
+void WAITFORKEY();
+void RESIZETOWINDOW();
 
 }  // namespace tl

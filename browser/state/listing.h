@@ -24,8 +24,12 @@ inline constinit std::int64_t FIELDLINENUM_FILTER = 0; // the same for the filte
 inline constinit std::int64_t POSIX_FILEDIRCOUNT = 0;  // entries read from the browsed folder, "." and ".." included
 inline constinit std::int64_t POSIX_DIRCOUNT = 0;      // of those, the directories
 inline constinit std::int64_t POSIX_FILECOUNT = 0;     // of those, the regular files
+inline constinit std::int64_t TOTALSIZE = 0;           // sum of the listed entries' sizes, folders included
+inline constinit std::int64_t FLD = 0;                 // folders that opened in the counting walk, the start included
+inline constinit std::int64_t FLS = 0;                 // other entries of the counting walk
 inline OneBased<std::string> FILETY;                   // per entry: type column
 inline OneBased<std::string> FILESI;                   // per entry: size field
+inline OneBased<std::string> FILESIRAW;                // per entry: size as plain decimal digits
 inline OneBased<std::string> FILETM;                   // per entry: time stamp text
 inline OneBased<std::string> FILENA;                   // per entry: name
 inline constinit std::int16_t WHICHCOLUMNISSORTED = 0; // 0 none, 1..4 the column last sorted by F1..F4; reset on entering a folder

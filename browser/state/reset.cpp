@@ -175,8 +175,12 @@ void resetState() {
     POSIX_FILEDIRCOUNT = {};
     POSIX_DIRCOUNT = {};
     POSIX_FILECOUNT = {};
+    TOTALSIZE = {};
+    FLD = {};
+    FLS = {};
     FILETY = {};
     FILESI = {};
+    FILESIRAW = {};
     FILETM = {};
     FILENA = {};
     WHICHCOLUMNISSORTED = {};
@@ -193,6 +197,23 @@ void resetState() {
     POOLTOHOUSEPATHS_REALSIZE = {};
     ENTRIES = {};
     FFF = {};
+    // settings.h
+    LINE1 = {};
+    LINE2 = {};
+    LINE3 = {};
+    LINE4 = {};
+    WAITINGFORAKEY = {};
+    FNTHANDLE = {};
+    FNTHANDLEF = {};
+    FNTHANDLED = {};
+    FNTHANDLES = {};
+    FNTHANDLEV = {};
+    FNTHANDLEC = {};
+    FNTHANDLE4 = {};
+    FNTHANDLET = {};
+    FNTHANDLE8 = {};
+    FNTHANDLEA = {};
+    FNTHANDLEJ = {};
     // shared_scalars.h
     POPULARFORMATS = {};
     I = {};

@@ -11,6 +11,7 @@
 #include "listing.h"
 #include "panels.h"
 #include "pool.h"
+#include "settings.h"
 #include "shared_scalars.h"
 #include "timing.h"
 #include "view.h"

@@ -1,0 +1,230 @@
+// The listing model: filling the directory view and the tree views and switching between them.
+#include "browser/listing_model.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "browser/path_pool.h"
+#include "browser/state/state.h"
+#include "console/console.h"
+#include "core/byte_routines.h"
+#include "core/date_texts.h"
+#include "core/directory_reader.h"
+#include "core/number_texts.h"
+#include "core/tree_walkers.h"
+#include "platform/separators.h"
+#include "screen/cursor_placement.h"
+#include "screen/help_screen.h"
+#include "screen/list_window.h"
+#include "screen/status_row.h"
+
+namespace tl {
+
+namespace {
+
+// A directory entry record in the pool: type, size, C library time text, zero-ended name.
+constexpr std::int64_t recordSize = 289;
+constexpr std::int64_t recordSizeOffset = 1;
+constexpr std::int64_t recordTimeOffset = 9;
+constexpr std::int64_t recordNameOffset = 33;
+constexpr std::int64_t timeTextLength = 24;
+constexpr std::int64_t nameFieldLength = 256;
+
+void progressLine(const std::string& text) { con::printLine(con::timeText() + text); }
+
+// A decimal number as the allocation line shows it: no trailing zeros, no zero before the point.
+std::string shortDecimal(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    std::string out = text;
+    if (out.starts_with("0.")) out.erase(0, 1);
+    return " " + out;
+}
+
+std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
+
+void hideCursorAt(std::int64_t row, std::int64_t column) { LOCATETEXTGRAPHCURSOR(row, column, 0, CURSORS, CURSORE); }
+
+// Both tree loads: walk anew, then show the tree unless the same tree was already shown, in
+// which case return to the directory view.
+void treeLoad(bool folders, std::int64_t& doubleTap, TapLog& firstDetection, TapLog& howLongHeld, const char* status) {
+    LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
+    STEPPING = 10;
+    doubleTap = 0;
+    firstDetection.fill(0);
+    howLongHeld.fill(0);
+    CRXINFO = con::cursorColumn();
+    CRYINFO = con::cursorRow();
+    std::string text = status;
+    UPDATENEXTTOCCL_BUSY(text);
+    con::display();
+    TREEWALKANDPARSE(folders);
+    FILTER_APPLY_FLAG = 0;
+    const std::int64_t sameTreeShown = folders ? TREEDUMPPOOL_DIRONLYFLAG : TREEDUMPPOOLFLAG;
+    if (DIRORTREE_FLAG != 0 || sameTreeShown == 1) DIRORTREE_FLAG = ~DIRORTREE_FLAG;
+    TREEDUMPPOOLFLAG = folders ? 0 : 1;
+    TREEDUMPPOOL_DIRONLYFLAG = folders ? 1 : 0;
+    FILECOUNT = DIRORTREE_FLAG != 0 ? FILECOUNT_DIR : FILECOUNT_TREE;
+    FIELDLINENUM = DIRORTREE_FLAG != 0 ? FIELDLINENUM_DIR : FIELDLINENUM_TREE;
+    VIEWRESET();
+    hideCursorAt(CRYINFO, CRXINFO);
+    text = status;
+    UPDATENEXTTOCCL_DONE(text);
+    con::display();
+}
+
+}  // namespace
+
+std::string walkPath() {
+    std::string path = PATHTOENGAGE;
+    if (!path.empty() && path.back() == SEPARATOR) path.pop_back();
+    return path;
+}
+
+void INITIALLOAD() {
+    FIELDLINELEN = 19;
+    hideCursorAt(1, 1);
+    con::setColor(9, 0);
+    SHOWF1();
+    std::string empty;
+    UPDATENEXTTOCCL_BUSY(empty);
+    con::printLine("");
+    progressLine(" Reading...");
+    con::display();
+    FILEARRAY_FILTERFASTER.resize(1);
+    FILTER_APPLY_FLAG = 0;
+    const std::int64_t gigabytes = poolGigabytes(LINE4);
+    const std::string n = " " + std::to_string(gigabytes);
+    progressLine(" Allocating" + n + "GB for minimum" + n + "GB/4096 =~" + shortDecimal(gigabytes * 1024.0 / 4096.0) +
+                 "+ Million MaxLength filepaths (or more likely" + n + "GB/256 =~" +
+                 shortDecimal(gigabytes * 1024.0 / 256.0) + "+ Million)...");
+    RESERVEPATHPOOL(gigabytes);
+    DIRECTORYREAD();
+    progressLine(" All Directories-and-Files in the current DIRECTORY (counting '.' and '..'): " +
+                 ADDCOMMAS(POSIX_FILEDIRCOUNT));
+    con::display();
+    ENTRIES = FLD = FLS = 0;
+    treedumpMORE(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS);
+    std::fflush(stdout);
+    progressLine(" All Directories-and-Files in the current TREE (not counting '.' and '..'): " + ADDCOMMAS(ENTRIES) +
+                 " where " + ADDCOMMAS(FLD - 1) + "/" + ADDCOMMAS(FLS) + " Directories/Files");
+    progressLine(" Done Reading.");
+    TREEWALKANDPARSE(false, true);
+    FILTER_APPLY_FLAG = 0;
+    DIRORTREE_FLAG = -1;
+    FILEARRAYWINDOW.resize(YDIMROW);
+    LISTINGBUILD();
+    progressLine(" Done Parsing.");
+    GETCL = con::cursorRow();
+    UPDATENEXTTOCCL_DONE(empty);
+    con::display();
+}
+
+void DIRECTORYREAD() {
+    ENTRIES = 0;
+    POOLTOHOUSEPATHS_REALSIZE = 0;
+    const std::string path = PATHTOENGAGE;
+    PORT_OpenReadCloseDIR(path.c_str(), ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE);
+    for (OneBased<std::string>* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->resize(ENTRIES + 1);
+    POSIX_DIRCOUNT = POSIX_FILECOUNT = POSIX_FILEDIRCOUNT = 0;
+    for (std::int64_t j = 1; j <= ENTRIES; ++j) {
+        const std::uint8_t* record = MHANDLEXMM + recordSize * (j - 1);
+        std::uint8_t type = 0;
+        std::int64_t size = 0;
+        char time[timeTextLength];
+        memcpyZARV(&type, record, 1);
+        memcpyZARV(&size, record + recordSizeOffset, sizeof size);
+        memcpyZARV(time, record + recordTimeOffset, timeTextLength);
+        const auto* name = reinterpret_cast<const char*>(record + recordNameOffset);
+        const std::int64_t nameLength = strnlen(name, nameFieldLength);
+        const std::int64_t k = ++POSIX_FILEDIRCOUNT;
+        if (type == 1) {
+            ++POSIX_DIRCOUNT;
+            FILETY[k] = " DIRECTORY";
+        } else {
+            ++POSIX_FILECOUNT;
+            FILETY[k] = " FILE.....";
+        }
+        FILENA[k].assign(name, static_cast<std::size_t>(nameLength));
+        FILESI[k] = ADDCOMMASPADDEDLEN(size);
+        FILESIRAW[k] = std::to_string(size);
+        FILETM[k] = SWAPANDREMOVE(std::string_view(time, timeTextLength));
+    }
+}
+
+void LISTINGBUILD() {
+    FILECOUNT = FILECOUNT_DIR = POSIX_FILEDIRCOUNT + 5;
+    FIELDLINENUM = FIELDLINENUM_DIR = numberWidth(FILECOUNT);
+    FILEARRAY.resize(FILECOUNT);
+    TOTALSIZE = 0;
+    const std::int64_t n = POSIX_FILEDIRCOUNT;
+    for (std::int64_t i = 1; i <= n; ++i) {
+        TOTALSIZE += std::stoll(FILESIRAW[i]);
+        FILEARRAY[i] = FILETY[i] + "  " + FILESI[i] + "  " + FILETM[i] + "  " + FILENA[i];
+    }
+    FILEARRAY[n + 1] = "";
+    FILEARRAY[n + 2] = "Path:        " + PATHTOENGAGE;
+    FILEARRAY[n + 3] = "Directories: " + ADDCOMMASPADDEDLEN(POSIX_DIRCOUNT);
+    FILEARRAY[n + 4] = "Files:       " + ADDCOMMASPADDEDLEN(POSIX_FILECOUNT);
+    FILEARRAY[n + 5] = "TotalSize:   " + ADDCOMMASPADDEDLEN(TOTALSIZE);
+}
+
+void TREEWALKANDPARSE(bool folders, bool reportParsing) {
+    ENTRIES = 0;
+    POOLTOHOUSEPATHS_REALSIZE = 0;
+    const std::string path = walkPath();
+    if (folders) {
+        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+                             POOLTOHOUSEPATHS_REALSIZE);
+    } else {
+        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+                     POOLTOHOUSEPATHS_REALSIZE);
+    }
+    if (reportParsing) {
+        progressLine(" Parsing...");
+        con::display();
+    }
+    // Every line keeps its zero byte; the walk counted every path, the pool holds what fitted.
+    std::vector<std::string>& lines = FILEARRAY_TREE.items();
+    lines.clear();
+    lines.reserve(static_cast<std::size_t>(ENTRIES + 1));
+    const auto* used = reinterpret_cast<const char*>(MHANDLEXMM);
+    const char* end = used + POOLTOHOUSEPATHS_REALSIZE;
+    for (const char* line = used; line < end;) {
+        const auto* zero = static_cast<const char*>(std::memchr(line, 0, static_cast<std::size_t>(end - line)));
+        if (zero == nullptr) break;
+        lines.emplace_back(line, zero + 1);
+        line = zero + 1;
+    }
+    if (lines.empty()) lines.emplace_back(" Empty List");
+    FILECOUNT_TREE = FILEARRAY_TREE.size();
+    FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
+}
+
+void VIEWRESET() {
+    FILE_FRAME_X = 1;
+    FILE_FRAME_Y = 1;
+    hideCursorAt(1, 1);
+    CRX = con::cursorColumn();
+    CRY = con::cursorRow();
+    CRYOLD = CRY;
+    con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
+    UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
+    UPDATECLINE(1, 1, INVERSEFRGR, INVERSEBCKGR, 1);
+    CURRENTLINE = 1;
+    UPDATECLL(CURRENTLINE);
+    con::display();
+}
+
+void FILESTREELOAD() {
+    treeLoad(false, DOUBLE_LSHIFTKEY, KEYTAP_BUTTON1LOG_FIRSTDETECTION, KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED,
+             "Pressed 'Double_LeftSHIFTkey'");
+}
+
+void FOLDERSTREELOAD() {
+    treeLoad(true, DOUBLE_RSHIFTKEY, KEYTAP_BUTTON5LOG_FIRSTDETECTION, KEYTAP_BUTTON5LOG_FORHOWLONGHOLDED,
+             "Pressed 'Double_RightSHIFTkey'");
+}
+
+}  // namespace tl

@@ -1,0 +1,31 @@
+// The line sets of the views and their loaders: the initial load, the directory read, the listing
+// build, the tree walk and parse, the view reset, and the two tree loads of the double taps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tl {
+
+// Run once by start-up: help screen, pool, the start folder's listing, the tree count printed
+// to standard output, the files tree and the listing lines; sets GETCL.
+void INITIALLOAD();
+
+// The browsed folder's entries into the entry columns (the working directory must be it).
+void DIRECTORYREAD();
+// The directory view's lines from the entry columns, with the five footer lines.
+void LISTINGBUILD();
+// One walk of the browsed folder into the pool, cut into FILEARRAY_TREE; `folders` picks the
+// tree of folders instead of the tree of files.
+void TREEWALKANDPARSE(bool folders, bool reportParsing = false);
+// The view from its first line, cursor line on row 1, repainted and presented.
+void VIEWRESET();
+
+// The double taps of left Shift (files tree) and right Shift (folders tree).
+void FILESTREELOAD();
+void FOLDERSTREELOAD();
+
+// The browsed folder as the walkers take it: without its separator (empty for the root).
+std::string walkPath();
+
+}  // namespace tl

@@ -1,0 +1,52 @@
+// Reserving the path pool.
+#include "browser/path_pool.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "browser/state/pool.h"
+#include "console/console.h"
+
+namespace tl {
+
+namespace {
+
+// The largest count of GB whose byte size still fits the pool's 64-bit capacity.
+constexpr std::int64_t maxGigabytes = (std::int64_t{1} << 33) - 1;
+constexpr std::int64_t smallestPool = std::int64_t{1} << 20;
+
+}  // namespace
+
+std::int64_t poolGigabytes(const std::string& line4) {
+    if (line4.empty()) return defaultPoolGigabytes;
+    std::size_t first = line4.find_first_not_of(" \t");
+    std::size_t last = line4.find_last_not_of(" \t");
+    std::int64_t value = 0;
+    if (first != std::string::npos) {
+        const char* begin = line4.data() + first;
+        const char* end = line4.data() + last + 1;
+        const auto result = std::from_chars(begin, end, value);
+        if (result.ec == std::errc{} && result.ptr == end && value >= 1 && value <= maxGigabytes) return value;
+    }
+    std::fprintf(stderr, "Treloom.ini, line 4: \"%s\" is not a positive whole number of GB; using %lld GB\n",
+                 line4.c_str(), static_cast<long long>(defaultPoolGigabytes));
+    return defaultPoolGigabytes;
+}
+
+void RESERVEPATHPOOL(std::int64_t gigabytes) {
+    const std::int64_t asked = gigabytes << 30;
+    std::int64_t size = asked;
+    con::MemoryBlock block = con::reserveMemory(size);
+    while (block.data == nullptr && size > smallestPool) {
+        size /= 2;
+        block = con::reserveMemory(size);
+    }
+    if (size != asked) {
+        std::fprintf(stderr, "cannot reserve %lld bytes for the path pool; reserved %lld\n", static_cast<long long>(asked),
+                     static_cast<long long>(block.data != nullptr ? size : 0));
+    }
+    MHANDLEXMM = block.data;
+    POOLTOHOUSEPATHS_MAXSIZE = block.data != nullptr ? size : 0;
+}
+
+}  // namespace tl

@@ -1,0 +1,8 @@
+// The 40 file-name patterns whose files the statistics count.
+#pragma once
+
+namespace tl {
+
+void FILLPOPULARFORMATS();
+
+}  // namespace tl

@@ -1,0 +1,22 @@
+// The settings file "Treloom.ini" in the resource folder: font key, columns, rows, pool size.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tl {
+
+// The largest list the window can be made for.
+inline constexpr std::int64_t maxColumns = 1024;
+inline constexpr std::int64_t maxRows = 512;
+
+// Reads the file's first four lines into LINE1 to LINE4 (missing lines empty) and takes the
+// font key, the columns and the rows from them. A column or row count that is no number or that
+// the window cannot hold is refused with a message on standard error; the default stays.
+void READSETTINGS();
+
+// The leading number of a settings line, rounded to the nearest whole number (a half to the
+// even neighbour); false when the line starts with no number.
+bool settingNumber(const std::string& line, double& value);
+
+}  // namespace tl

@@ -1,0 +1,233 @@
+// The listing model: the directory view's lines and footer, the tree views and their toggling,
+// the initial load's tree print, and what a full pool leaves.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "browser/listing_model.h"
+#include "browser/startup.h"
+#include "browser/state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "core/number_texts.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+// The names of a folder in the order the folder yields them.
+std::vector<std::string> directoryOrder(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* folder = opendir(path.c_str());
+    while (const dirent* entry = readdir(folder)) names.emplace_back(entry->d_name);
+    closedir(folder);
+    return names;
+}
+
+std::int64_t sizeOf(const std::string& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_size;
+}
+
+class ListingModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tl::resetState();
+        con::headless::reset();
+        tl::SETDEFAULTS();
+        tl::XDIMCOL = 186;
+        tl::YDIMROW = 48;
+        tl::FIELDLINELEN = 19;
+        con::newScreen(186, 49);
+        tl::FILEARRAYWINDOW.resize(tl::YDIMROW);
+        pool.assign(1 << 20, 0);
+        tl::MHANDLEXMM = pool.data();
+        tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
+    }
+
+    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+
+    void browse(const std::string& path) {
+        tl::PATHTOENGAGE = path + "/";
+        std::filesystem::current_path(path);
+    }
+
+    void loadDirectory() {
+        tl::DIRECTORYREAD();
+        tl::LISTINGBUILD();
+        tl::DIRORTREE_FLAG = -1;
+    }
+
+    TempFolder folder;
+    std::vector<std::uint8_t> pool;
+};
+
+TEST_F(ListingModelTest, DirectoryViewListsEntriesInFolderOrderWithTheFooter) {
+    folder.file("a.txt", "0123456789");
+    folder.folder("sub");
+    folder.touch("a.txt", "2023-01-08 17:13:21");
+    browse(folder.path());
+    loadDirectory();
+
+    const std::vector<std::string> order = directoryOrder(folder.path());
+    ASSERT_EQ(tl::POSIX_FILEDIRCOUNT, 4);
+    EXPECT_EQ(tl::FILECOUNT, 9);
+    EXPECT_EQ(tl::FILECOUNT_DIR, 9);
+    EXPECT_EQ(tl::FIELDLINENUM, 1);
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string& line = tl::FILEARRAY[static_cast<std::int64_t>(i) + 1];
+        EXPECT_EQ(line.substr(58), order[i]);
+        EXPECT_EQ(line.substr(0, 10), order[i] == "a.txt" ? " FILE....." : " DIRECTORY");
+        total += sizeOf(folder / order[i]);
+        if (order[i] == "a.txt") {
+            EXPECT_EQ(line, " FILE.....  .................10  2023_01/Jan-08_17:13:21  a.txt");
+        }
+    }
+    EXPECT_EQ(tl::FILEARRAY[5], "");
+    EXPECT_EQ(tl::FILEARRAY[6], "Path:        " + folder.path() + "/");
+    EXPECT_EQ(tl::FILEARRAY[7], "Directories: ..................3");
+    EXPECT_EQ(tl::FILEARRAY[8], "Files:       ..................1");
+    EXPECT_EQ(tl::FILEARRAY[9], "TotalSize:   " + tl::ADDCOMMASPADDEDLEN(total));
+    EXPECT_EQ(tl::TOTALSIZE, total);
+}
+
+TEST_F(ListingModelTest, FolderOfOnlyDotEntriesListsThemAndTheFooter) {
+    browse(folder.path());
+    loadDirectory();
+    EXPECT_EQ(tl::FILECOUNT, 7);
+    EXPECT_EQ(tl::FILEARRAY[5], "Directories: ..................2");
+    EXPECT_EQ(tl::FILEARRAY[6], "Files:       ..................0");
+    EXPECT_EQ(tl::TOTALSIZE, sizeOf(folder / ".") + sizeOf(folder / ".."));
+}
+
+TEST_F(ListingModelTest, FolderThatCannotBeReadListsOnlyTheFooter) {
+    const std::string gone = folder.folder("gone");
+    browse(gone);
+    std::filesystem::remove(gone);
+    loadDirectory();
+    EXPECT_EQ(tl::FILECOUNT, 5);
+    EXPECT_EQ(tl::FILEARRAY[1], "");
+    EXPECT_EQ(tl::FILEARRAY[3], "Directories: ..................0");
+    EXPECT_EQ(tl::FILEARRAY[5], "TotalSize:   ..................0");
+}
+
+TEST_F(ListingModelTest, DirectoryReadStopsWhereThePoolIsFull) {
+    for (const char* name : {"a", "b", "c", "d"}) folder.file(name);
+    browse(folder.path());
+    tl::POOLTOHOUSEPATHS_MAXSIZE = 289 * 3 + 1;
+    loadDirectory();
+    EXPECT_EQ(tl::POSIX_FILEDIRCOUNT, 3);
+    EXPECT_EQ(tl::POOLTOHOUSEPATHS_REALSIZE, 0);
+    EXPECT_EQ(tl::FILECOUNT, 8);
+}
+
+struct TreeStep {
+    const char* key;           // "L" left Shift's tree of files, "R" right Shift's tree of folders
+    std::int64_t dirOrTree;    // the view flags after the load
+    std::int64_t filesTree;
+    std::int64_t foldersTree;
+};
+
+TEST_F(ListingModelTest, DoubleTapsToggleBetweenTheListingAndTheTrees) {
+    folder.file("a.txt", "x");
+    folder.file("sub/b.txt", "yy");
+    folder.folder("sub/deeper");
+    browse(folder.path());
+    loadDirectory();
+    tl::TREEDUMPPOOLFLAG = 1;
+    tl::WHICHCOLUMNISSORTED = 2;
+
+    const TreeStep steps[] = {
+        {"L", 0, 1, 0},   // listing -> files tree
+        {"L", -1, 1, 0},  // files tree -> listing
+        {"L", 0, 1, 0},   // listing -> files tree again
+        {"R", 0, 0, 1},   // files tree -> folders tree
+        {"R", -1, 0, 1},  // folders tree -> listing
+        {"R", 0, 0, 1},   // listing -> folders tree
+        {"L", 0, 1, 0},   // folders tree -> files tree
+    };
+    for (const TreeStep& step : steps) {
+        tl::FILTER_APPLY_FLAG = 1;
+        tl::CURRENTLINE = 3;
+        if (step.key[0] == 'L') {
+            tl::DOUBLE_LSHIFTKEY = 1;
+            tl::FILESTREELOAD();
+            EXPECT_EQ(tl::DOUBLE_LSHIFTKEY, 0);
+        } else {
+            tl::DOUBLE_RSHIFTKEY = 1;
+            tl::FOLDERSTREELOAD();
+            EXPECT_EQ(tl::DOUBLE_RSHIFTKEY, 0);
+        }
+        EXPECT_EQ(tl::DIRORTREE_FLAG, step.dirOrTree);
+        EXPECT_EQ(tl::TREEDUMPPOOLFLAG, step.filesTree);
+        EXPECT_EQ(tl::TREEDUMPPOOL_DIRONLYFLAG, step.foldersTree);
+        EXPECT_EQ(tl::FILTER_APPLY_FLAG, 0);
+        EXPECT_EQ(tl::CURRENTLINE, 1);
+        EXPECT_EQ(tl::FILECOUNT, step.dirOrTree != 0 ? tl::FILECOUNT_DIR : tl::FILECOUNT_TREE);
+        EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 2);
+    }
+    // The last load walked the tree of files: two files, each line ending with its zero byte.
+    ASSERT_EQ(tl::FILECOUNT_TREE, 2);
+    for (std::int64_t i = 1; i <= 2; ++i) EXPECT_EQ(tl::FILEARRAY_TREE[i].back(), '\0');
+    EXPECT_NE((con::headless::rowText(1) + con::headless::rowText(2)).find("/a.txt"), std::string::npos);
+}
+
+TEST_F(ListingModelTest, TreeWithoutFilesIsTheEmptyListLine) {
+    folder.folder("only/folders");
+    browse(folder.path());
+    tl::TREEWALKANDPARSE(false);
+    EXPECT_EQ(tl::FILECOUNT_TREE, 1);
+    EXPECT_EQ(tl::FIELDLINENUM_TREE, 1);
+    EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
+}
+
+TEST_F(ListingModelTest, FullPoolLeavesOnlyWholeLinesAndCountsEveryPath) {
+    for (int i = 0; i < 50; ++i) folder.file("file" + std::to_string(i));
+    browse(folder.path());
+    for (bool folders : {false, true}) {
+        tl::POOLTOHOUSEPATHS_MAXSIZE = 100;
+        tl::TREEWALKANDPARSE(folders);
+        EXPECT_EQ(tl::ENTRIES, folders ? 1 : 50);
+        EXPECT_GE(tl::FILECOUNT_TREE, 1);
+        for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) {
+            const std::string& line = tl::FILEARRAY_TREE[i];
+            EXPECT_TRUE(line == " Empty List" || line.back() == '\0') << line;
+        }
+    }
+}
+
+TEST_F(ListingModelTest, InitialLoadPrintsTheCountingWalkAndShowsTheListing) {
+    folder.file("s/b", "bytes");
+    browse(folder.path());
+    tl::LINE4 = "1";
+    testing::internal::CaptureStdout();
+    tl::INITIALLOAD();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "FLDR:" + folder.path() + "/\nFLDR:" + folder.path() + "/s/\nFILE:" + folder.path() + "/s/b\n");
+    EXPECT_EQ(tl::DIRORTREE_FLAG, -1);
+    EXPECT_EQ(tl::FILECOUNT, 8);
+    EXPECT_EQ(tl::FILECOUNT_TREE, 1);
+    EXPECT_EQ(tl::GETCL, con::cursorRow());
+    std::string screen;
+    for (int row = 1; row <= 49; ++row) screen += con::headless::rowText(row) + "\n";
+    EXPECT_NE(screen.find(" Allocating 1GB for minimum 1GB/4096 =~ .25+ Million MaxLength filepaths (or more likely "
+                          "1GB/256 =~ 4+ Million)..."),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find(" All Directories-and-Files in the current TREE (not counting '.' and '..'): 2 where 1/1 "
+                          "Directories/Files"),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find(" Done Parsing."), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Start-up on the headless console: settings, fonts, the wait, the resize and the titles.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "browser/settings.h"
+#include "browser/startup.h"
+#include "browser/state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+// A TrueType font of 8 x 16 cells at 16 pixels, from Debian's fonts-pc.
+const std::string vgaFont = "/usr/share/fonts/pc/Px_IBM_VGA8.ttf";
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(vgaFont)) GTEST_SKIP() << vgaFont << " is missing (package fonts-pc)";
+        start.file("notes.txt", "hello");
+        start.folder("sub");
+        tl::resetState();
+        con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+        con::headless::setScriptOutput([this](std::string_view text) { scriptOutput += text; });
+        // Start-up's fonts load from the resource folder, which the runtime makes the working one.
+        std::filesystem::current_path(resources.path());
+    }
+
+    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+
+    void font(const std::string& name) { std::filesystem::copy_file(vgaFont, resources / name); }
+    void settings(const std::string& text) { resources.file("Treloom.ini", text); }
+
+    int run(const std::string& script = {}) {
+        con::headless::loadScript(script);
+        return con::headless::runProgram(tl::STARTUP);
+    }
+
+    TempFolder start;
+    TempFolder resources;
+    std::string scriptOutput;
+};
+
+TEST_F(StartupTest, SettingsWithRowsOpenAtOnceInTheirSizeAndFont) {
+    font("Px437_Portfolio_6x8.ttf");
+    settings("a\n120\n40\n1\n");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(tl::XDIMCOL, 120);
+    EXPECT_EQ(tl::YDIMROW, 40);
+    EXPECT_EQ(con::screenColumns(), 120);
+    EXPECT_EQ(con::screenRows(), 41);
+    EXPECT_EQ(con::selectedFont(), tl::FNTHANDLEA);
+    EXPECT_GE(tl::FNTHANDLEA, 1);
+    // No animation: a handful of display requests, not one per column.
+    EXPECT_LT(con::headless::displayCount(), 30);
+    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + "/");
+    EXPECT_EQ(con::headless::windowX(), 102);
+    EXPECT_EQ(con::headless::windowY(), 3);
+}
+
+TEST_F(StartupTest, FirstTitleNamesBothFoldersAndTheWindowGrows) {
+    settings("\n186\n\n1\n");
+    EXPECT_EQ(run("title\nwait 2\ntap 13\n"), 0);
+    EXPECT_EQ(scriptOutput, "=== title Treloom, 186x49, revision 7+; Current Directory: " + start.path() +
+                                "/; Invoking Directory: " + resources.path() + "/\n");
+    EXPECT_GT(con::headless::displayCount(), 160);
+    EXPECT_EQ(con::title(), "Treloom, 186x49, revision 7+; Directory: " + start.path() + "/");
+}
+
+TEST_F(StartupTest, WaitEndsOnTheKeyTypedWhichChoosesTheFont) {
+    font("MxPlus_ToshibaTxL2_8x16.ttf");
+    font("Px437_Portfolio_6x8.ttf");
+    settings("\n186\n\n1\n");
+    EXPECT_EQ(run("wait 2\ntype a\n"), 0);
+    EXPECT_EQ(tl::WAITINGFORAKEY, "a");
+    EXPECT_EQ(con::selectedFont(), tl::FNTHANDLEA);
+}
+
+TEST_F(StartupTest, WaitEndsOnAWheelNotchKeepingTheFontOfTheSettings) {
+    font("MxPlus_ToshibaTxL2_8x16.ttf");
+    font("Px437_Portfolio_6x8.ttf");
+    settings("A\n186\n\n1\n");
+    EXPECT_EQ(run("wait 2\nwheel -1\n"), 0);
+    EXPECT_EQ(tl::MWHEEL, -1);
+    EXPECT_EQ(tl::WAITINGFORAKEY, "");
+    EXPECT_EQ(con::selectedFont(), tl::FNTHANDLE);
+}
+
+TEST_F(StartupTest, WaitShowsTheWindowSizeInCells) {
+    settings("\n186\n\n1\n");
+    con::headless::loadScript("wait 2\ndump\ntap 13\n");
+    con::headless::runProgram(tl::STARTUP);
+    const std::size_t at = scriptOutput.find(" You can resize the window (_ResizeWidth\\_FontWidth=186 x "
+                                             "_ResizeHeight\\_FontHeight=49), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
+    EXPECT_NE(at, std::string::npos) << scriptOutput;
+}
+
+TEST_F(StartupTest, MissingFontLeavesTheScreensFont) {
+    font("MxPlus_ToshibaTxL2_8x16.ttf");
+    settings("J\n100\n30\n1\n");
+    EXPECT_EQ(run(), 0);
+    EXPECT_LT(tl::FNTHANDLEJ, 1);
+    // A new screen starts in the built-in font, and the key of a missing font changes nothing.
+    EXPECT_EQ(con::selectedFont(), 0);
+}
+
+TEST_F(StartupTest, NoSettingsFileGivesTheDefaultsAndWaits) {
+    EXPECT_EQ(run("wait 2\ntap 13\n"), 0);
+    EXPECT_EQ(tl::XDIMCOL, 186);
+    EXPECT_EQ(tl::YDIMROW, 48);
+    EXPECT_EQ(tl::LINE1, "");
+    EXPECT_EQ(tl::WAITINGFORAKEY, "\r");
+}
+
+TEST_F(StartupTest, BadCountsAreRefusedWithAMessage) {
+    settings("\nwide\n0\n1\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(), 0);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tl::XDIMCOL, 186);
+    EXPECT_EQ(tl::YDIMROW, 48);
+    EXPECT_NE(messages.find("Treloom.ini, line 2: \"wide\" is not a number of columns from 1 to 1024; using 186"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("Treloom.ini, line 3: \"0\" is not a number of list rows from 1 to 512; using 48"),
+              std::string::npos)
+        << messages;
+}
+
+TEST_F(StartupTest, SettingsFileWithFewerLinesTakesTheMissingAsEmpty) {
+    settings("8\n90\n");
+    EXPECT_EQ(run("wait 2\ntap 13\n"), 0);
+    EXPECT_EQ(tl::LINE3, "");
+    EXPECT_EQ(tl::LINE4, "");
+    EXPECT_EQ(tl::WAITINGFORAKEY, "\r");
+}
+
+TEST(SettingNumberTest, LeadingNumberRoundedHalfToEven) {
+    struct Case {
+        const char* line;
+        bool ok;
+        double value;
+    };
+    for (const Case& c : {Case{"120", true, 120}, Case{"  48 rows", true, 48}, Case{"12.5", true, 12},
+                          Case{"13.5", true, 14}, Case{"-3", true, -3}, Case{"", false, 0}, Case{"x1", false, 0}}) {
+        double value = 0;
+        EXPECT_EQ(tl::settingNumber(c.line, value), c.ok) << c.line;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.line;
+        }
+    }
+}
+
+class ResizeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tl::resetState();
+        con::headless::reset();
+        tl::XDIMCOL = 186;
+        tl::YDIMROW = 48;
+        con::newScreen(186, 49);
+    }
+};
+
+TEST_F(ResizeTest, ListTakesTheResizedWindowInCellsOfTheFont) {
+    con::headless::resizeWindow(1000, 600);
+    tl::RESIZETOWINDOW();
+    EXPECT_EQ(tl::XDIMCOL, 125);
+    EXPECT_EQ(tl::YDIMROW, 36);
+    EXPECT_EQ(con::screenColumns(), 125);
+    EXPECT_EQ(con::screenRows(), 37);
+    EXPECT_EQ(tl::FILEARRAYWINDOW.size(), 36);
+}
+
+TEST_F(ResizeTest, WindowOfTheSameSizeKeepsTheScreen) {
+    con::print("kept");
+    const long double before = con::headless::clockSeconds();
+    tl::RESIZETOWINDOW();
+    EXPECT_EQ(con::headless::rowText(1).substr(0, 4), "kept");
+    EXPECT_NEAR(static_cast<double>(con::headless::clockSeconds() - before), 0.1, 1e-9);
+}
+
+}  // namespace

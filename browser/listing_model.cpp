@@ -44,8 +44,6 @@ std::string shortDecimal(double value) {
 
 std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
 
-void hideCursorAt(std::int64_t row, std::int64_t column) { LOCATETEXTGRAPHCURSOR(row, column, 0, CURSORS, CURSORE); }
-
 // Both tree loads: walk anew, then show the tree unless the same tree was already shown, in
 // which case return to the directory view.
 void treeLoad(bool folders, std::int64_t& doubleTap, TapLog& firstDetection, TapLog& howLongHeld, const char* status) {
@@ -56,8 +54,7 @@ void treeLoad(bool folders, std::int64_t& doubleTap, TapLog& firstDetection, Tap
     howLongHeld.fill(0);
     CRXINFO = con::cursorColumn();
     CRYINFO = con::cursorRow();
-    std::string text = status;
-    UPDATENEXTTOCCL_BUSY(text);
+    UPDATENEXTTOCCL_BUSY(status);
     con::display();
     TREEWALKANDPARSE(folders);
     FILTER_APPLY_FLAG = 0;
@@ -68,9 +65,8 @@ void treeLoad(bool folders, std::int64_t& doubleTap, TapLog& firstDetection, Tap
     FILECOUNT = DIRORTREE_FLAG != 0 ? FILECOUNT_DIR : FILECOUNT_TREE;
     FIELDLINENUM = DIRORTREE_FLAG != 0 ? FIELDLINENUM_DIR : FIELDLINENUM_TREE;
     VIEWRESET();
-    hideCursorAt(CRYINFO, CRXINFO);
-    text = status;
-    UPDATENEXTTOCCL_DONE(text);
+    locateHidden(CRYINFO, CRXINFO);
+    UPDATENEXTTOCCL_DONE(status);
     con::display();
 }
 
@@ -84,11 +80,10 @@ std::string walkPath() {
 
 void INITIALLOAD() {
     FIELDLINELEN = 19;
-    hideCursorAt(1, 1);
+    locateHidden(1, 1);
     con::setColor(9, 0);
     SHOWF1();
-    std::string empty;
-    UPDATENEXTTOCCL_BUSY(empty);
+    UPDATENEXTTOCCL_BUSY("");
     con::printLine("");
     progressLine(" Reading...");
     con::display();
@@ -117,7 +112,7 @@ void INITIALLOAD() {
     LISTINGBUILD();
     progressLine(" Done Parsing.");
     GETCL = con::cursorRow();
-    UPDATENEXTTOCCL_DONE(empty);
+    UPDATENEXTTOCCL_DONE("");
     con::display();
 }
 
@@ -202,16 +197,20 @@ void TREEWALKANDPARSE(bool folders, bool reportParsing) {
     FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
 }
 
-void VIEWRESET() {
+void PAINTFROMTOP() {
     FILE_FRAME_X = 1;
     FILE_FRAME_Y = 1;
-    hideCursorAt(1, 1);
+    locateHidden(1, 1);
     CRX = con::cursorColumn();
     CRY = con::cursorRow();
     CRYOLD = CRY;
     con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
     UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
     UPDATECLINE(1, 1, INVERSEFRGR, INVERSEBCKGR, 1);
+}
+
+void VIEWRESET() {
+    PAINTFROMTOP();
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
     con::display();

@@ -18,7 +18,9 @@ void LISTINGBUILD();
 // One walk of the browsed folder into the pool, cut into FILEARRAY_TREE; `folders` picks the
 // tree of folders instead of the tree of files.
 void TREEWALKANDPARSE(bool folders, bool reportParsing = false);
-// The view from its first line, cursor line on row 1, repainted and presented.
+// The list window painted from the view's first line, with the cursor line on row 1.
+void PAINTFROMTOP();
+// PAINTFROMTOP with the position readout, presented.
 void VIEWRESET();
 
 // The double taps of left Shift (files tree) and right Shift (folders tree).

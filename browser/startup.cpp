@@ -30,8 +30,6 @@ std::string withSeparator(std::string folder) {
 
 std::string sizeText() { return std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW + 1); }
 
-void hideCursorAt(std::int64_t row, std::int64_t column) { LOCATETEXTGRAPHCURSOR(row, column, 0, CURSORS, CURSORE); }
-
 // The window grows from 20 x 6 cells to its final size in about 0.7 s.
 void openingAnimation() {
     std::int64_t rows = 6;
@@ -55,7 +53,7 @@ void WAITFORKEY() {
             BUTTONDOWN2 = con::mouseButton(2);
             MWHEEL = con::mouseWheel();
         }
-        hideCursorAt(GETCL, 1);
+        locateHidden(GETCL, 1);
         con::print(con::timeText() + " You can resize the window (_ResizeWidth\\_FontWidth=" +
                    std::to_string(con::windowWidth() / con::fontWidth()) + " x _ResizeHeight\\_FontHeight=" +
                    std::to_string(con::windowHeight() / con::fontHeight()) +
@@ -84,18 +82,9 @@ void RESIZETOWINDOW() {
 namespace {
 
 void firstPaint() {
-    FILE_FRAME_X = 1;
-    FILE_FRAME_Y = 1;
-    hideCursorAt(1, 1);
-    CRX = con::cursorColumn();
-    CRY = con::cursorRow();
+    PAINTFROMTOP();
     CRXOLD = CRX;
-    CRYOLD = CRY;
-    con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
-    UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
-    UPDATECLINE(1, 1, INVERSEFRGR, INVERSEBCKGR, 1);
-    std::string empty;
-    UPDATENEXTTOCCL_DONE(empty);
+    UPDATENEXTTOCCL_DONE("");
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
     con::display();

@@ -5,6 +5,7 @@
 #include "colours.h"
 #include "combo_flags.h"
 #include "cursor.h"
+#include "detection.h"
 #include "folders.h"
 #include "geometry.h"
 #include "input.h"

@@ -1,0 +1,12 @@
+// The main loop: after start-up, one pass after another until the program ends.
+#pragma once
+
+namespace tl {
+
+// One pass: every step in its fixed order; each does nothing unless its condition holds.
+void MAINLOOPPASS();
+
+// Runs passes until an action ends the program.
+[[noreturn]] void MAINLOOP();
+
+}  // namespace tl

@@ -1,0 +1,50 @@
+// KeyCode: the one numbering of keys shared by the key-down query, the key-event queue and the
+// typed-key buffer. Characters by their code, extended keys by scan code x 256, modifiers apart.
+#pragma once
+
+#include <cstdint>
+
+namespace tl {
+
+using KeyCode = std::int32_t;
+
+namespace key {
+
+inline constexpr KeyCode backspace = 8;
+inline constexpr KeyCode tab = 9;
+inline constexpr KeyCode enter = 13;
+inline constexpr KeyCode esc = 27;
+inline constexpr KeyCode space = 32;
+inline constexpr KeyCode slash = 47;
+inline constexpr KeyCode upperQ = 81;
+inline constexpr KeyCode upperX = 88;
+inline constexpr KeyCode backquote = 96;
+inline constexpr KeyCode lowerQ = 113;
+inline constexpr KeyCode lowerX = 120;
+
+inline constexpr KeyCode f1 = 59 * 256;
+inline constexpr KeyCode f2 = 60 * 256;
+inline constexpr KeyCode f3 = 61 * 256;
+inline constexpr KeyCode f4 = 62 * 256;
+inline constexpr KeyCode f12 = 134 * 256;
+inline constexpr KeyCode home = 71 * 256;
+inline constexpr KeyCode up = 72 * 256;
+inline constexpr KeyCode pgUp = 73 * 256;
+inline constexpr KeyCode left = 75 * 256;
+inline constexpr KeyCode right = 77 * 256;
+inline constexpr KeyCode end = 79 * 256;
+inline constexpr KeyCode down = 80 * 256;
+inline constexpr KeyCode pgDn = 81 * 256;
+inline constexpr KeyCode ins = 82 * 256;
+inline constexpr KeyCode del = 83 * 256;
+
+inline constexpr KeyCode rightShift = 100303;
+inline constexpr KeyCode leftShift = 100304;
+inline constexpr KeyCode rightCtrl = 100305;
+inline constexpr KeyCode leftCtrl = 100306;
+inline constexpr KeyCode rightAlt = 100307;
+inline constexpr KeyCode leftAlt = 100308;
+
+}  // namespace key
+
+}  // namespace tl

@@ -1,0 +1,91 @@
+// What the main-loop tests share: a fresh console and state as start-up leaves them for the first
+// pass, over a small list window, and passes run at chosen times of the virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "browser/main_loop.h"
+#include "browser/state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "core/date_texts.h"
+
+namespace pass_test {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 6;
+inline constexpr const char* kDay = "2023-01-08 ";
+inline constexpr double kNoon = 43200.0;
+
+// The list window shows rows "row 1" to "row 6" of a six-line view; the cursor line is row 1.
+inline void freshBrowser() {
+    con::headless::reset({.startTime = std::string(kDay) + "12:00:00"});
+    tl::resetState();
+    con::newScreen(kColumns, kRows + 1);
+    tl::XDIMCOL = kColumns;
+    tl::YDIMROW = kRows;
+    tl::FILEARRAYWINDOW.resize(kRows);
+    for (int row = 1; row <= kRows; ++row) {
+        tl::FILEARRAYWINDOW[row] = "row " + std::to_string(row);
+        con::locate(row, 1, 0, 30, 31);
+        con::print(tl::FILEARRAYWINDOW[row]);
+    }
+    tl::FILECOUNT = kRows;
+    tl::FIELDLINENUM = 1;
+    tl::FILE_FRAME_Y = 1;
+    tl::FILE_FRAME_X = 1;
+    tl::CRY = 1;
+    tl::CRX = 1;
+    tl::CRYOLD = 1;
+    tl::CRXOLD = 1;
+    tl::CURRENTLINE = 1;
+    tl::CURSORS = 30;
+    tl::CURSORE = 31;
+    tl::NORMALFRGR = 3;
+    tl::NORMALBCKGR = 0;
+    tl::INVERSEFRGR = 0;
+    tl::INVERSEBCKGR = 3;
+    tl::DIRORTREE_FLAG = -1;
+    tl::TREEDUMPPOOLFLAG = 1;
+    tl::FRAMESPERSECOND = 500;
+    tl::STEPPING = 10;
+    tl::SHUTDOWNDURATION = 4.0;
+    tl::DCLICKTIME = 0.33;
+    tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());
+    con::display();
+}
+
+// The virtual clock at noon of the test's day plus `seconds`; the runtime's timer() then reads
+// 43200 + seconds, to the millisecond.
+inline void clockAt(double seconds) {
+    con::headless::setClock(std::string(kDay) + "12:00:00");
+    con::headless::advanceClock(seconds);
+}
+
+inline void passAt(double seconds) {
+    clockAt(seconds);
+    tl::MAINLOOPPASS();
+}
+
+inline std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+inline std::string statusRow() { return trimmed(con::headless::rowText(kRows + 1)); }
+
+// The status row of a busy or done line: "[Status: BUSY; LastKeyMouseInput: text;", blanks, "]".
+inline std::string stateLine(const std::string& state, const std::string& text) {
+    std::string line = "[Status: " + state + "; LastKeyMouseInput: " + text + ";";
+    line.resize(kColumns - 1, ' ');
+    return line + "]";
+}
+
+// A status row whose right end the pass's position readout has overwritten.
+inline std::string withReadout(std::string row, const std::string& readout) {
+    return row.replace(row.size() - readout.size(), readout.size(), readout);
+}
+
+}  // namespace pass_test

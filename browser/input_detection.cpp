@@ -115,8 +115,11 @@ void takeKeyEvent() {
 }
 
 void updateReleaseFlags() {
-    for (const ReleaseFlag& release : kReleaseFlags) *release.flag = releaseFlag(*release.flag, con::keyDown(release.key));
-    ISENTERRELEASED_FLAG = enterReleaseFlag(ISENTERRELEASED_FLAG, con::keyDown(key::enter), con::keyDown(key::rightAlt));
+    for (const ReleaseFlag& release : kReleaseFlags) {
+        *release.flag = releaseFlag(*release.flag, con::keyDown(release.key));
+    }
+    ISENTERRELEASED_FLAG =
+        enterReleaseFlag(ISENTERRELEASED_FLAG, con::keyDown(key::enter), con::keyDown(key::rightAlt));
     ISBUTTON3RELEASED_FLAG = releaseFlag(ISBUTTON3RELEASED_FLAG, con::mouseButton(kMiddleButton));
 }
 

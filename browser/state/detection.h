@@ -39,6 +39,6 @@ inline constinit std::int64_t SAVEMOUSEXR = 0;      // pointer column where the 
 inline constinit std::int64_t SAVEMOUSEYR = 0;      // pointer row where the right button went down
 inline constinit std::int16_t ASIFITISINKEY = 0;    // -1 when a mouse message was taken this pass, else 0
 
-inline constinit std::int64_t FULLS_FLAG = 0;  // full screen last asked for by left Alt's double tap: -1, or 0 the window
+inline constinit std::int64_t FULLS_FLAG = 0;  // what left Alt's double tap asked for last: -1 full screen, 0 window
 
 }  // namespace tl

@@ -291,6 +291,7 @@ TEST_F(InputDetection, TapBetweenTwoPollsIsLost) {
 
 TEST_F(InputDetection, OneWheelNotchLastsOnePass) {
     for (const int direction : {-1, 1}) {
+        freshBrowser();
         headless::mouseWheelNotch(direction);
         std::vector<std::int64_t> seen;
         for (const double time : {1.0, 2.0, 3.0}) {
@@ -298,7 +299,6 @@ TEST_F(InputDetection, OneWheelNotchLastsOnePass) {
             seen.push_back(tl::MWHEEL);
         }
         EXPECT_EQ(seen, (std::vector<std::int64_t>{direction, 0, 0}));
-        freshBrowser();
     }
 }
 
@@ -317,13 +317,13 @@ TEST_F(InputDetection, MessageStatesStayUntilTheNextMessage) {
     EXPECT_EQ(tl::BUTTONDOWN2, -1);
 }
 
-// The pointer goes to (5, 3) at 12:00:01 and the left button down there at 12:00:02; a case may
-// act at 12:00:03; the hold is then checked 4 s after the press and 1 ms later.
+// The pointer goes to (5, 3) at noon + 1 s and the left button down there at noon + 2 s; a case
+// may act at noon + 3 s; the hold is then checked 4 s after the press and 1 ms later.
 TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
     struct Case {
         const char* name;
         std::function<void()> before;  // before the press
-        std::function<void()> at3;     // input taken by the pass at 12:00:03
+        std::function<void()> at3;     // input taken by the pass at noon + 3 s
         bool quits;
     };
     const auto holdKey = [](tl::KeyCode k) {
@@ -335,7 +335,14 @@ TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
     };
     const Case cases[] = {
         {"held still", [] {}, [] {}, true},
-        {"moved away and back", [] {}, [] { headless::mouseMove(6, 3); passAt(3.0); headless::mouseMove(5, 3); passAt(3.5); }, false},
+        {"moved away and back", [] {},
+         [] {
+             headless::mouseMove(6, 3);
+             passAt(3.0);
+             headless::mouseMove(5, 3);
+             passAt(3.5);
+         },
+         false},
         {"left Shift", [] {}, holdKey(key::leftShift), false},
         {"left Ctrl", [] {}, holdKey(key::leftCtrl), false},
         {"left Alt", [] {}, holdKey(key::leftAlt), false},

@@ -204,14 +204,17 @@ protected:
 
     // An xset that prints `report`, found first on the PATH.
     void fakeXset(const std::string& report) {
-        const std::string script = tools.file("xset", "#!/bin/sh\n[ \"$1\" = -q ] || exit 2\ncat <<'END'\n" + report + "END\n");
+        const std::string script =
+            tools.file("xset", "#!/bin/sh\n[ \"$1\" = -q ] || exit 2\ncat <<'END'\n" + report + "END\n");
         chmod(script.c_str(), 0755);
         setenv("PATH", (tools.path() + ":" + savedPath).c_str(), 1);
     }
 
     void expectBrowsedFolderUntouched() {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(browsed.path())) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(browsed.path())) {
+            names.push_back(entry.path().filename());
+        }
         EXPECT_EQ(names, std::vector<std::string>{"xset.txt"});
         std::ifstream notes(browsed / "xset.txt");
         std::string text((std::istreambuf_iterator<char>(notes)), std::istreambuf_iterator<char>());

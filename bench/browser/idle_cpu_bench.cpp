@@ -1,0 +1,133 @@
+// The whole process's CPU use while the browser sits idle at its top pass rate: the program with
+// its window backend, on an X server of its own (Xvfb) unless DISPLAY names one, in a small
+// folder, the settings giving the rows so that start-up does not wait. The CPU time of every
+// thread is read from /proc over 10 s of the first idle minute, when the loop runs 505 passes a
+// second. Prints "NAME: VALUE UNIT" lines.
+//   treloom_bench_idle_cpu [PROGRAM [TEMP_FOLDER]]
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEntries = 40;
+constexpr auto kStartUp = std::chrono::seconds(3);
+constexpr auto kIdle = std::chrono::seconds(10);
+
+// Starts a program with the given environment additions, its standard output to /dev/null.
+pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> environment(extraEnvironment);
+    for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        std::fprintf(stderr, "cannot start %s\n", arguments[0].c_str());
+        std::exit(1);
+    }
+    return pid;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// User and system time of all the process's threads, in seconds.
+double cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Fields after the command name, which is in parentheses and may hold blanks.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int n = 3; fields >> field; ++n) {
+        if (n == 14) user = std::stoull(field);
+        if (n == 15) {
+            system = std::stoull(field);
+            break;
+        }
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool alive(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path program = fs::absolute(argc > 1 ? argv[1] : TRELOOM_PROGRAM);
+    const fs::path base = fs::path(argc > 2 ? argv[2] : fs::temp_directory_path().string()) / "treloom-idle-cpu";
+    fs::remove_all(base);
+    fs::create_directories(base / "start" / "sub");
+    for (int k = 1; k <= kEntries; ++k) std::ofstream(base / "start" / ("file_" + std::to_string(k) + ".txt")) << k;
+    // The resource folder is the executable's: a copy of the program beside its settings file.
+    fs::create_directories(base / "resources");
+    fs::copy_file(program, base / "resources" / "treloom");
+    std::ofstream(base / "resources" / "Treloom.ini") << "\n186\n48\n1\n";
+
+    pid_t server = 0;
+    std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+    if (display.empty()) {
+        const int number = 100 + static_cast<int>(getpid() % 400);
+        display = ":" + std::to_string(number);
+        server = spawn({"Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {});
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        for (int wait = 0; wait < 100 && !fs::exists(socket); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    fs::current_path(base / "start");
+    const pid_t browser = spawn({(base / "resources" / "treloom").string()}, {"DISPLAY=" + display});
+    std::this_thread::sleep_for(kStartUp);
+    if (!alive(browser)) {
+        std::fprintf(stderr, "the program ended during start-up\n");
+        return 1;
+    }
+    const double cpuBefore = cpuSeconds(browser);
+    const Clock::time_point wallBefore = Clock::now();
+    std::this_thread::sleep_for(kIdle);
+    const double cpu = cpuSeconds(browser) - cpuBefore;
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    const bool stillRunning = alive(browser);
+
+    stop(browser);
+    if (server != 0) stop(server);
+    fs::current_path("/");
+    fs::remove_all(base);
+    if (!stillRunning) {
+        std::fprintf(stderr, "the program ended while idle\n");
+        return 1;
+    }
+    std::printf("idle_cpu_seconds: %.3f s\n", cpu);
+    std::printf("idle_cpu_share: %.2f %%\n", 100.0 * cpu / wall);
+    return 0;
+}

@@ -49,6 +49,8 @@ int loadFont(const std::string& path, int pixelSize) {
     if (!in) return -1;
     FontFile font{path, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}), pixelSize, 0, 0};
     if (!measureFont(font.bytes, pixelSize, font.cellWidth, font.cellHeight)) return -1;
+    // The window's refresh reads the table under the page lock.
+    std::lock_guard<std::mutex> guard(pageLock());
     fonts().push_back(std::move(font));
     return static_cast<int>(fonts().size());
 }

@@ -52,6 +52,15 @@ void Page::print(std::string_view text) {
     }
 }
 
+// A pending wrap after the last column reads as the start of the next row, or as the last
+// cell itself on the last row, where no wrap has happened yet.
+int Page::cursorRow() const { return column > columns && row < rows ? row + 1 : row; }
+
+int Page::cursorColumn() const {
+    if (column <= columns) return column;
+    return row < rows ? 1 : columns;
+}
+
 Page& page() {
     static Page current;
     return current;

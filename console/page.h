@@ -42,6 +42,9 @@ struct Page {
     void print(std::string_view text);
     void lineBreak();
     void scroll();
+    // The cursor's cell, from 1: the print position, or where a pending wrap goes.
+    int cursorRow() const;
+    int cursorColumn() const;
 };
 
 // The page that the program prints on, and the lock that guards it against the window's

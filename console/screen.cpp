@@ -77,18 +77,8 @@ void locate(int row, int column, int visible, int firstScanLine, int lastScanLin
     p.lastScanLine = std::clamp(lastScanLine, 0, 31);
 }
 
-// A pending wrap after the last column reads as the start of the next row, or as the last
-// cell itself on the last row, where no wrap has happened yet.
-int cursorRow() {
-    const Page& p = page();
-    return p.column > p.columns && p.row < p.rows ? p.row + 1 : p.row;
-}
-
-int cursorColumn() {
-    const Page& p = page();
-    if (p.column <= p.columns) return p.column;
-    return p.row < p.rows ? 1 : p.columns;
-}
+int cursorRow() { return page().cursorRow(); }
+int cursorColumn() { return page().cursorColumn(); }
 
 bool cursorVisible() { return page().cursorVisible; }
 int cursorFirstScanLine() { return page().firstScanLine; }

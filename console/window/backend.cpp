@@ -1,0 +1,177 @@
+// The window backend's side of the program thread: the seam (real clock, display requests, the
+// error dialog, the end) and the window operations, each handed to the window thread as a request.
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "console/backend.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "console/page.h"
+#include "console/window/window_shared.h"
+
+namespace con {
+
+namespace {
+
+using Guard = std::lock_guard<std::mutex>;
+
+// How long waitForWindow() waits at most, so that a window that never appears cannot hang the program.
+constexpr auto windowPatience = std::chrono::seconds(10);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The seam
+// ---------------------------------------------------------------------------------------------
+
+namespace backend {
+
+long double now() {
+    timespec clock{};
+    clock_gettime(CLOCK_REALTIME, &clock);
+    tm local{};
+    localtime_r(&clock.tv_sec, &local);
+    return static_cast<long double>(clock.tv_sec + local.tm_gmtoff) + clock.tv_nsec / 1e9L;
+}
+
+void sleepUntil(long double localSeconds) {
+    const long double wait = localSeconds - now();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(wait)));
+}
+
+// The caller holds the page lock, so the copy is of one consistent page.
+void present(const Page& page) {
+    WindowShared& s = shared();
+    {
+        Guard guard(s.lock);
+        takeFrame(page, s.presented);
+        s.framePending = true;
+        s.displayed = true;
+    }
+    wakeWindow();
+}
+
+void inputPolled() {}
+
+bool errorDialog(std::string_view message) {
+    std::fprintf(stderr, "error dialog: %.*s\n", static_cast<int>(message.size()), message.data());
+    WindowShared& s = shared();
+    std::unique_lock<std::mutex> lock(s.lock);
+    s.dialogMessage = message;
+    s.dialogAnswer = DialogAnswer::Unanswered;
+    s.dialogOpen = true;
+    wakeWindow();
+    s.changed.wait(lock, [&] { return s.dialogAnswer != DialogAnswer::Unanswered; });
+    return s.dialogAnswer == DialogAnswer::Continue;
+}
+
+// Ends the process from whichever thread asks; the other thread's state is not touched again.
+void endProgram() {
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+}  // namespace backend
+
+// ---------------------------------------------------------------------------------------------
+// The window
+// ---------------------------------------------------------------------------------------------
+
+void setTitle(std::string_view title) {
+    {
+        Guard guard(shared().lock);
+        shared().title = title;
+        shared().titlePending = true;
+    }
+    wakeWindow();
+}
+
+std::string title() {
+    Guard guard(shared().lock);
+    return shared().title;
+}
+
+void setProgramIcon() {
+    {
+        Guard guard(shared().lock);
+        shared().iconPending = true;
+    }
+    wakeWindow();
+}
+
+void moveWindow(int x, int y) {
+    {
+        Guard guard(shared().lock);
+        shared().moveX = x;
+        shared().moveY = y;
+        shared().movePending = true;
+    }
+    wakeWindow();
+}
+
+void waitForWindow() {
+    WindowShared& s = shared();
+    std::unique_lock<std::mutex> lock(s.lock);
+    s.changed.wait_for(lock, windowPatience, [&] { return s.shown; });
+}
+
+// The user's size while the page is the one that was shown when the user sized the window; the
+// page's own size otherwise.
+int windowWidth() {
+    const WindowShared& s = shared();
+    Guard guard(shared().lock);
+    const Page& p = page();
+    return s.userSized && s.sizedColumns == p.columns && s.sizedRows == p.rows ? s.width : p.columns * fontWidth();
+}
+
+int windowHeight() {
+    const WindowShared& s = shared();
+    Guard guard(shared().lock);
+    const Page& p = page();
+    return s.userSized && s.sizedColumns == p.columns && s.sizedRows == p.rows ? s.height : p.rows * fontHeight();
+}
+
+void allowFullScreen(FullScreenMode mode, bool smooth) {
+    Guard guard(shared().lock);
+    shared().fullScreenAllowed = true;
+    shared().allowedMode = mode;
+    shared().allowedSmooth = smooth;
+}
+
+void setFullScreen(FullScreenMode mode, bool smooth) {
+    {
+        Guard guard(shared().lock);
+        shared().fullScreenMode = mode;
+        shared().smooth = smooth;
+        shared().fullScreenPending = true;
+    }
+    wakeWindow();
+}
+
+FullScreenMode fullScreenMode() {
+    Guard guard(shared().lock);
+    return shared().fullScreenMode;
+}
+
+bool fullScreenSmooth() {
+    Guard guard(shared().lock);
+    return shared().smooth;
+}
+
+// The program sees the pointer in its new cell at once; the window moves the real pointer.
+void movePointer(int column, int row) {
+    input::mouseMoved(column, row);
+    {
+        Guard guard(shared().lock);
+        shared().pointerColumn = column;
+        shared().pointerRow = row;
+        shared().pointerPending = true;
+    }
+    wakeWindow();
+}
+
+}  // namespace con

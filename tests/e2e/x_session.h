@@ -1,0 +1,75 @@
+// A private X server (Xvfb) for the window tests, with the programs they start in it, the
+// commands they run against it (xdotool, imagemagick) and bounded waiting.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Which of the tools these tests need is missing from PATH; empty when all are there.
+std::string missingTools();
+
+// Polls `condition` every 50 ms until it holds or `limit` has passed; its last answer.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+// A program started in the session, its standard output going to a file and its standard error
+// to the same file name with ".err" added.
+class Process {
+public:
+    Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
+            const std::string& outputFile);
+    ~Process();  // kills the program if it still runs
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // The exit status once the program has ended within `limit`; -1 if it has not.
+    int waitForExit(std::chrono::milliseconds limit);
+    // What the program has written so far on standard output, and on standard error.
+    std::string output() const;
+    std::string errors() const;
+
+private:
+    pid_t pid_ = -1;
+    std::string outputFile_;
+};
+
+class XSession {
+public:
+    XSession();   // starts Xvfb on a free display number
+    ~XSession();  // stops it
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    const std::string& display() const { return display_; }
+    // Runs a shell command with DISPLAY set to this session; its standard output, trimmed.
+    std::string run(const std::string& command) const;
+    // The id of the visible window whose title matches the pattern, once there is one; 0 if none comes.
+    unsigned long findWindow(const std::string& titlePattern) const;
+    std::string windowTitle(unsigned long window) const;
+    // The server's key code of a key symbol ("Shift_R"). xdotool, given a symbol, may press a
+    // modifier with it; given the key code, it presses that key alone.
+    int keyCode(const std::string& keySymbol) const;
+    // Gives the window the keyboard focus (there is no window manager to do it).
+    void focus(unsigned long window) const;
+    // The window manager's close request (WM_DELETE_WINDOW), as a window manager sends it.
+    void requestClose(unsigned long window) const;
+
+private:
+    pid_t server_ = -1;
+    std::string display_;
+};
+
+// A screenshot of a window, as 0xRRGGBB pixels row by row from the top.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned> pixels;
+};
+Screenshot takeScreenshot(const XSession& session, unsigned long window);
+
+}  // namespace e2e

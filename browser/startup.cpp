@@ -95,33 +95,6 @@ void firstPaint() {
 
 }  // namespace
 
-void SETDEFAULTS() {
-    SHUTDOWNDURATION = 4.0;
-    DCLICKTIME = 0.33;
-    for (TapLog* log : {&KEYTAP_BUTTON1LOG_FIRSTDETECTION, &KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED,
-                        &KEYTAP_BUTTON2LOG_FIRSTDETECTION, &KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED,
-                        &KEYTAP_BUTTON3LOG_FIRSTDETECTION, &KEYTAP_BUTTON3LOG_FORHOWLONGHOLDED,
-                        &KEYTAP_BUTTON4LOG_FIRSTDETECTION, &KEYTAP_BUTTON4LOG_FORHOWLONGHOLDED,
-                        &KEYTAP_BUTTON5LOG_FIRSTDETECTION, &KEYTAP_BUTTON5LOG_FORHOWLONGHOLDED,
-                        &KEYTAP_BUTTON6LOG_FIRSTDETECTION, &KEYTAP_BUTTON6LOG_FORHOWLONGHOLDED,
-                        &BUTTON1LOG_FIRSTDETECTION, &BUTTON1LOG_FORHOWLONGHOLDED, &BUTTON2LOG_FIRSTDETECTION,
-                        &BUTTON2LOG_FORHOWLONGHOLDED}) {
-        log->fill(0);
-    }
-    CURSORS = 30;
-    CURSORE = 31;
-    FRAMESPERSECOND = 500;
-    LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
-    STEPPING = 10;
-    NORMALFRGR = 3;
-    NORMALBCKGR = 0;
-    INVERSEFRGR = 0;
-    INVERSEBCKGR = 3;
-    PAGESCROLLBENCHMARK = 0;
-    LINESCROLLBENCHMARK = 0;
-    GRAPHICORTEXTFLAG = 0;
-}
-
 void STARTUP() {
     // 1. Revision, icon, empty entry columns
     REVISION = "7+";
@@ -130,13 +103,14 @@ void STARTUP() {
     for (OneBased<std::string>* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
     // 2. Defaults
     SETDEFAULTS();
+    LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
     // 3. The first small window
     con::newScreen(20, 6);
     con::waitForWindow();
     con::moveWindow(windowLeft, windowTop);
     // 4. The default list size and the statistics' patterns
-    XDIMCOL = 186;
-    YDIMROW = 48;
+    XDIMCOL = defaultListColumns;
+    YDIMROW = defaultListRows;
     FILLPOPULARFORMATS();
     // 5. Folders: the resource folder is where the runtime started us; browse the start folder
     PSPLIKE = withSeparator(con::currentDirectory());

@@ -3,8 +3,6 @@
 
 namespace tl {
 
-// Every start value of the browser before the window opens.
-void SETDEFAULTS();
 void STARTUP();
 
 // Two of start-up's steps, when the settings give no row count: the wait for a key or wheel

@@ -49,12 +49,6 @@ void setUp() {
     tl::XDIMCOL = kColumns;
     tl::YDIMROW = kRows;
     tl::FILEARRAYWINDOW.resize(kRows);
-    tl::FILE_FRAME_X = 1;
-    tl::DIRORTREE_FLAG = -1;
-    tl::CURSORS = 30;
-    tl::CURSORE = 31;
-    tl::NORMALFRGR = 3;
-    tl::INVERSEBCKGR = 3;
     tl::WHICHCOLUMNISSORTED = 4;
     tl::CRY = kRows / 2;
     fillDirectoryView();

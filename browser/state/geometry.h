@@ -9,6 +9,9 @@
 
 namespace tl {
 
+inline constexpr std::int64_t defaultListColumns = 186;  // the list size without a settings file
+inline constexpr std::int64_t defaultListRows = 48;
+
 inline constinit std::int64_t XDIMCOL = 0;            // columns of the list window; 45 less while the side panel is shown
 inline constinit std::int64_t YDIMROW = 0;            // rows of the list window; fixed after start-up
 inline constinit std::int64_t GRAPHICORTEXTFLAG = 0;  // 0: a text screen, pointer positions come in cells

@@ -1,7 +1,34 @@
-// Puts every global back to its value before start-up.
+// Every global back to its start value: what start-up and the first paint leave in a fresh
+// program before anything is read, sized or typed.
 #include "state.h"
 
 namespace tl {
+
+void SETDEFAULTS() {
+    SHUTDOWNDURATION = 4.0;
+    DCLICKTIME = 0.33;
+    for (TapLog* log : {&KEYTAP_BUTTON1LOG_FIRSTDETECTION, &KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON2LOG_FIRSTDETECTION, &KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON3LOG_FIRSTDETECTION, &KEYTAP_BUTTON3LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON4LOG_FIRSTDETECTION, &KEYTAP_BUTTON4LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON5LOG_FIRSTDETECTION, &KEYTAP_BUTTON5LOG_FORHOWLONGHOLDED,
+                        &KEYTAP_BUTTON6LOG_FIRSTDETECTION, &KEYTAP_BUTTON6LOG_FORHOWLONGHOLDED,
+                        &BUTTON1LOG_FIRSTDETECTION, &BUTTON1LOG_FORHOWLONGHOLDED, &BUTTON2LOG_FIRSTDETECTION,
+                        &BUTTON2LOG_FORHOWLONGHOLDED}) {
+        log->fill(0);
+    }
+    CURSORS = 30;
+    CURSORE = 31;
+    FRAMESPERSECOND = 500;
+    STEPPING = 10;
+    NORMALFRGR = 3;
+    NORMALBCKGR = 0;
+    INVERSEFRGR = 0;
+    INVERSEBCKGR = 3;
+    PAGESCROLLBENCHMARK = 0;
+    LINESCROLLBENCHMARK = 0;
+    GRAPHICORTEXTFLAG = 0;
+}
 
 void resetState() {
     // colours.h
@@ -268,6 +295,17 @@ void resetState() {
     TREEDUMPPOOLFLAG = {};
     TREEDUMPPOOL_DIRONLYFLAG = {};
     FILTER_APPLY_FLAG = {};
+
+    // The start values
+    SETDEFAULTS();
+    XDIMCOL = defaultListColumns;
+    YDIMROW = defaultListRows;
+    FIELDLINELEN = 19;
+    DIRORTREE_FLAG = -1;
+    TREEDUMPPOOLFLAG = 1;
+    FILE_FRAME_X = FILE_FRAME_Y = 1;
+    CRX = CRY = CRXOLD = CRYOLD = 1;
+    CURRENTLINE = 1;
 }
 
 }  // namespace tl

@@ -1,5 +1,4 @@
-// Every global of the browser, and the procedure that puts them all back to their values
-// before start-up (numbers 0, texts and arrays empty).
+// Every global of the browser, and the procedures that put them back to their start values.
 #pragma once
 
 #include "colours.h"
@@ -19,6 +18,11 @@
 
 namespace tl {
 
+// The defaults that start-up sets before the window opens: durations, tap and click logs, cursor
+// shape, pass rate and activity, colours, benchmark flags, the screen kind. LASTHIT is start-up's.
+void SETDEFAULTS();
+// Every global to its start value: the defaults, the default list size (186 x 48), the
+// directory view from its first line with the cursor line on row 1; everything else 0 or empty.
 void resetState();
 
 }  // namespace tl

@@ -42,10 +42,6 @@ protected:
     void SetUp() override {
         tl::resetState();
         con::headless::reset();
-        tl::SETDEFAULTS();
-        tl::XDIMCOL = 186;
-        tl::YDIMROW = 48;
-        tl::FIELDLINELEN = 19;
         con::newScreen(186, 49);
         tl::FILEARRAYWINDOW.resize(tl::YDIMROW);
         pool.assign(1 << 20, 0);

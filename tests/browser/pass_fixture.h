@@ -34,25 +34,6 @@ inline void freshBrowser() {
     }
     tl::FILECOUNT = kRows;
     tl::FIELDLINENUM = 1;
-    tl::FILE_FRAME_Y = 1;
-    tl::FILE_FRAME_X = 1;
-    tl::CRY = 1;
-    tl::CRX = 1;
-    tl::CRYOLD = 1;
-    tl::CRXOLD = 1;
-    tl::CURRENTLINE = 1;
-    tl::CURSORS = 30;
-    tl::CURSORE = 31;
-    tl::NORMALFRGR = 3;
-    tl::NORMALBCKGR = 0;
-    tl::INVERSEFRGR = 0;
-    tl::INVERSEBCKGR = 3;
-    tl::DIRORTREE_FLAG = -1;
-    tl::TREEDUMPPOOLFLAG = 1;
-    tl::FRAMESPERSECOND = 500;
-    tl::STEPPING = 10;
-    tl::SHUTDOWNDURATION = 4.0;
-    tl::DCLICKTIME = 0.33;
     tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());
     con::display();
 }

@@ -20,16 +20,6 @@ inline void freshWindow(int columns, int rows, int pageColumns = 0) {
     tl::XDIMCOL = columns;
     tl::YDIMROW = rows;
     tl::FILEARRAYWINDOW.resize(rows);
-    tl::FILE_FRAME_Y = 1;
-    tl::FILE_FRAME_X = 1;
-    tl::DIRORTREE_FLAG = -1;
-    tl::TREEDUMPPOOLFLAG = 1;
-    tl::CURSORS = 30;
-    tl::CURSORE = 31;
-    tl::NORMALFRGR = 3;
-    tl::NORMALBCKGR = 0;
-    tl::INVERSEFRGR = 0;
-    tl::INVERSEBCKGR = 3;
 }
 
 // Every cell of the page set to `code`, so that what a procedure leaves alone shows.

@@ -1,0 +1,56 @@
+// The path pool's size from settings line 4, and its reservation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "browser/path_pool.h"
+#include "browser/state/state.h"
+#include "console/console.h"
+
+namespace {
+
+TEST(PathPoolTest, LineFourGivesWholePositiveGigabytesOrTheDefault) {
+    struct Case {
+        const char* line;
+        std::int64_t gigabytes;
+        bool refused;
+    };
+    for (const Case& c : {Case{"", 5, false}, Case{"2", 2, false}, Case{" 12 ", 12, false}, Case{"0", 5, true},
+                          Case{"-3", 5, true}, Case{"2.5", 5, true}, Case{"lots", 5, true},
+                          Case{"99999999999", 5, true}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(tl::poolGigabytes(c.line), c.gigabytes) << c.line;
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(!message.empty(), c.refused) << c.line;
+        if (c.refused) {
+            EXPECT_EQ(message, "Treloom.ini, line 4: \"" + std::string(c.line) +
+                                   "\" is not a positive whole number of GB; using 5 GB\n");
+        }
+    }
+}
+
+TEST(PathPoolTest, ReservingCostsNoMemoryUntilWritten) {
+    tl::resetState();
+    tl::RESERVEPATHPOOL(5);
+    ASSERT_NE(tl::MHANDLEXMM, nullptr);
+    EXPECT_EQ(tl::POOLTOHOUSEPATHS_MAXSIZE, std::int64_t{5} << 30);
+    tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 1;
+    con::MemoryBlock block{tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE};
+    con::freeMemory(block);
+}
+
+TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
+    tl::resetState();
+    const std::int64_t gigabytes = std::int64_t{1} << 32;  // 4 EB: more address space than any machine has
+    testing::internal::CaptureStderr();
+    tl::RESERVEPATHPOOL(gigabytes);
+    const std::string message = testing::internal::GetCapturedStderr();
+    ASSERT_NE(tl::MHANDLEXMM, nullptr);
+    EXPECT_GT(tl::POOLTOHOUSEPATHS_MAXSIZE, 0);
+    EXPECT_LT(tl::POOLTOHOUSEPATHS_MAXSIZE, gigabytes << 30);
+    EXPECT_EQ(message.rfind("cannot reserve 4611686018427387904 bytes for the path pool; reserved ", 0), 0u) << message;
+    con::MemoryBlock block{tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE};
+    con::freeMemory(block);
+}
+
+}  // namespace

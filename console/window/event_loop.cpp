@@ -209,10 +209,9 @@ void fitWindow() {
     glutReshapeWindow(width, height);
 }
 
-void showPicture() {
-    window.renderer->show(window.width, window.height, window.smooth);
-    glutSwapBuffers();
-    if (!window.exposed) return;
+View view() { return View{window.width, window.height, window.smooth}; }
+
+void markShown() {
     WindowShared& s = shared();
     {
         Guard guard(s.lock);
@@ -223,7 +222,9 @@ void showPicture() {
 }
 
 void drawPicture() {
-    if (window.renderer->draw(picture())) showPicture();
+    if (!window.renderer->draw(picture(), view())) return;
+    glutSwapBuffers();
+    if (window.exposed) markShown();
 }
 
 // The cell under a pixel of the window, from 1, on the page as stretched to the window.
@@ -238,8 +239,10 @@ void cellAt(int x, int y, int& column, int& row) {
 // ---------------------------------------------------------------------------------------------
 
 void onDisplay() {
+    window.renderer->redraw(view());
+    glutSwapBuffers();
     window.exposed = true;
-    showPicture();
+    markShown();
 }
 
 void onReshape(int width, int height) {
@@ -292,8 +295,8 @@ void onClose() { backend::endProgram(); }
 void makeWindow(Display* keyboardDisplay) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(picture().pixelWidth(), picture().pixelHeight());
-    window.fitWidth = picture().pixelWidth();
-    window.fitHeight = picture().pixelHeight();
+    window.width = window.fitWidth = picture().pixelWidth();
+    window.height = window.fitHeight = picture().pixelHeight();
     std::string title;
     {
         Guard guard(shared().lock);

@@ -1,4 +1,4 @@
-// The OpenGL side of the window: shaders, the cell and atlas textures, and the offscreen picture.
+// The OpenGL side of the window: the cell shader and its textures.
 #include "console/window/renderer.h"
 
 #include <GL/glew.h>
@@ -13,32 +13,54 @@ namespace con {
 namespace {
 
 // One triangle that covers the viewport, made from the vertex number alone.
-constexpr const char* vertexShader = R"(#version 130
+constexpr const char* vertexShader = R"(
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Each pixel of the page finds its cell, the cell's glyph in the atlas (laid out as glyph_atlas.h
-// draws it) and mixes the cell's two palette colours by the glyph's coverage.
-constexpr const char* fragmentShader = R"(#version 130
-uniform usampler2D cells;     // per cell: code, foreground, background
-uniform sampler2D atlas;      // 16 x 16 glyph cells, rows from the top
-uniform vec3 palette[16];
-uniform ivec2 cellSize;
-uniform int pageHeight;
-uniform ivec4 cursor;         // column and row from 0, first and last pixel row; column -1 when hidden
+// Each window pixel finds the page pixel under it, that pixel's cell, the cell's glyph in the
+// atlas (laid out as glyph_atlas.h draws it), and mixes the cell's two colours by the glyph's
+// coverage. Built twice: as is, and with SMOOTH defined, blending the four page pixels around the
+// window pixel's centre (a branch on a uniform would run both ways in a software renderer).
+constexpr const char* fragmentShader = R"(
+uniform usampler2D cells;      // per cell: foreground red, green, blue, code (low byte first); background
+uniform sampler2D atlas;       // 16 x 16 glyph cells, rows from the top
+uniform vec2 cellSize;
+uniform vec2 pageCells;        // columns and rows
+uniform vec2 scale;            // page pixels per window pixel
+uniform float windowHeight;
+uniform vec4 cursor;           // column and row from 0, first and last pixel row; column -1 when hidden
 out vec4 colour;
+
+vec3 rgb(uint bytes) { return vec3(uvec3(bytes, bytes >> 8u, bytes >> 16u) & 255u) / 255.0; }
+
+vec3 pagePixel(vec2 pixel) {
+    vec2 cell = floor(pixel / cellSize);
+    vec2 inside = pixel - cell * cellSize;
+    uvec2 c = texture(cells, (cell + 0.5) / pageCells).rg;
+    uint code = c.r >> 24u;
+    vec2 glyph = vec2(float(code & 15u), float(code >> 4u));
+    float coverage = texture(atlas, (glyph * cellSize + inside + 0.5) / (16.0 * cellSize)).r;
+    if (cell == cursor.xy && inside.y >= cursor.z && inside.y <= cursor.w) coverage = 1.0;
+    return mix(rgb(c.g), rgb(c.r), coverage);
+}
+
 void main() {
-    ivec2 pixel = ivec2(int(gl_FragCoord.x), pageHeight - 1 - int(gl_FragCoord.y));
-    ivec2 cell = pixel / cellSize;
-    ivec2 inside = pixel - cell * cellSize;
-    uvec3 c = texelFetch(cells, cell, 0).rgb;
-    int code = int(c.r);
-    float ink = texelFetch(atlas, ivec2(code % 16, code / 16) * cellSize + inside, 0).r;
-    if (cell == cursor.xy && inside.y >= cursor.z && inside.y <= cursor.w) ink = 1.0;
-    colour = vec4(mix(palette[c.b & 15u], palette[c.g & 15u], ink), 1.0);
+    vec2 centre = vec2(gl_FragCoord.x, windowHeight - gl_FragCoord.y) * scale;
+    vec2 last = pageCells * cellSize - 1.0;
+#ifndef SMOOTH
+    colour = vec4(pagePixel(min(floor(centre), last)), 1.0);
+#else
+    vec2 low = floor(centre - 0.5);
+    vec2 weight = centre - 0.5 - low;
+    vec2 high = min(low + 1.0, last);
+    low = max(low, vec2(0.0));
+    vec3 top = mix(pagePixel(low), pagePixel(vec2(high.x, low.y)), weight.x);
+    vec3 bottom = mix(pagePixel(vec2(low.x, high.y)), pagePixel(high), weight.x);
+    colour = vec4(mix(top, bottom, weight.y), 1.0);
+#endif
 }
 )";
 
@@ -47,9 +69,10 @@ void main() {
     std::exit(1);
 }
 
-GLuint compile(GLenum kind, const char* source) {
+GLuint compile(GLenum kind, const char* preamble, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {preamble, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -61,10 +84,11 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
-GLuint linkCellProgram() {
+GLuint linkCellProgram(bool smooth) {
     const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, vertexShader));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader));
+    glAttachShader(program, compile(GL_VERTEX_SHADER, "#version 130\n", vertexShader));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, smooth ? "#version 130\n#define SMOOTH\n" : "#version 130\n",
+                                    fragmentShader));
     glBindFragDataLocation(program, 0, "colour");
     glLinkProgram(program);
     GLint ok = GL_FALSE;
@@ -79,8 +103,6 @@ GLuint newTexture() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
@@ -92,124 +114,130 @@ unsigned uploadAtlas(const GlyphAtlas& atlas) {
     return texture;
 }
 
+// A palette colour (0xRRGGBB) as red in the low byte, then green, then blue.
+std::uint32_t rgbBytes(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }
+
 }  // namespace
+
+Renderer::CellProgram Renderer::cellProgram(bool smooth) {
+    CellProgram program;
+    program.id = linkCellProgram(smooth);
+    program.cells = glGetUniformLocation(program.id, "cells");
+    program.atlas = glGetUniformLocation(program.id, "atlas");
+    program.cellSize = glGetUniformLocation(program.id, "cellSize");
+    program.pageCells = glGetUniformLocation(program.id, "pageCells");
+    program.scale = glGetUniformLocation(program.id, "scale");
+    program.windowHeight = glGetUniformLocation(program.id, "windowHeight");
+    program.cursor = glGetUniformLocation(program.id, "cursor");
+    return program;
+}
 
 Renderer::Renderer() : atlases_(uploadAtlas) {
     if (!GLEW_VERSION_3_0) fail("version 3.0 or later is needed");
-    program_ = linkCellProgram();
-    uniformCells_ = glGetUniformLocation(program_, "cells");
-    uniformAtlas_ = glGetUniformLocation(program_, "atlas");
-    uniformPalette_ = glGetUniformLocation(program_, "palette");
-    uniformCellSize_ = glGetUniformLocation(program_, "cellSize");
-    uniformPageHeight_ = glGetUniformLocation(program_, "pageHeight");
-    uniformCursor_ = glGetUniformLocation(program_, "cursor");
+    nearest_ = cellProgram(false);
+    smooth_ = cellProgram(true);
     glGenVertexArrays(1, &emptyVertexArray_);
     cells_ = newTexture();
-    picture_ = newTexture();
-    glGenFramebuffers(1, &pictureBuffer_);
 }
 
-void Renderer::fitPicture(int width, int height) {
-    if (width == pictureWidth_ && height == pictureHeight_) return;
-    pictureWidth_ = width;
-    pictureHeight_ = height;
-    glBindTexture(GL_TEXTURE_2D, picture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) fail("the offscreen picture is unusable");
-}
-
-// The cells go up as they are: three bytes each, code, foreground, background.
-void Renderer::uploadCells(const Page& page) {
-    glBindTexture(GL_TEXTURE_2D, cells_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (page.columns != cellsColumns_ || page.rows != cellsRows_) {
-        cellsColumns_ = page.columns;
-        cellsRows_ = page.rows;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8UI, page.columns, page.rows, 0, GL_RGB_INTEGER, GL_UNSIGNED_BYTE,
-                     page.cells.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.columns, page.rows, GL_RGB_INTEGER, GL_UNSIGNED_BYTE,
-                        page.cells.data());
+// The cells go up with their palette colours resolved, two words a cell: the foreground's red,
+// green and blue and the code, from the low byte up; the background's red, green and blue.
+void Renderer::upload(const Frame& frame) {
+    const Page& page = frame.page;
+    texels_.resize(2 * page.cells.size());
+    for (std::size_t i = 0; i < page.cells.size(); ++i) {
+        const Cell cell = page.cells[i];
+        texels_[2 * i] = rgbBytes(page.palette[cell.foreground & 15]) | std::uint32_t{cell.code} << 24;
+        texels_[2 * i + 1] = rgbBytes(page.palette[cell.background & 15]);
     }
+    glBindTexture(GL_TEXTURE_2D, cells_);
+    if (page.columns != textureColumns_ || page.rows != textureRows_) {
+        textureColumns_ = page.columns;
+        textureRows_ = page.rows;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32UI, page.columns, page.rows, 0, GL_RG_INTEGER, GL_UNSIGNED_INT, texels_.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.columns, page.rows, GL_RG_INTEGER, GL_UNSIGNED_INT, texels_.data());
+    }
+    atlas_ = atlases_.texture(frame.font);
+    drawn_ = frame;
+    anyDrawn_ = true;
 }
 
-// Rectangle outlines, one pixel wide, in page pixels from the top left; each edge is a cleared strip.
-void Renderer::drawRectangles(const Page& page) {
+void Renderer::render() {
+    const Page& page = drawn_.page;
+    const float cellWidth = static_cast<float>(drawn_.font.cellWidth);
+    const float cellHeight = static_cast<float>(drawn_.font.cellHeight);
+    // The cursor's scan lines 0 to 31 span the cell's height; first after last shows none.
+    const bool cursorShown = page.cursorVisible && page.firstScanLine <= page.lastScanLine;
+    const int firstRow = page.firstScanLine * drawn_.font.cellHeight / 32;
+    const int lastRow = std::max(firstRow, (page.lastScanLine + 1) * drawn_.font.cellHeight / 32 - 1);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, view_.width, view_.height);
+    const CellProgram& program = view_.smooth ? smooth_ : nearest_;
+    glUseProgram(program.id);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cells_);
+    glUniform1i(program.cells, 0);
+    glUniform1i(program.atlas, 1);
+    glUniform2f(program.cellSize, cellWidth, cellHeight);
+    glUniform2f(program.pageCells, static_cast<float>(page.columns), static_cast<float>(page.rows));
+    glUniform2f(program.scale, static_cast<float>(drawn_.pixelWidth()) / static_cast<float>(view_.width),
+                static_cast<float>(drawn_.pixelHeight()) / static_cast<float>(view_.height));
+    glUniform1f(program.windowHeight, static_cast<float>(view_.height));
+    glUniform4f(program.cursor, cursorShown ? static_cast<float>(page.cursorColumn() - 1) : -1.0f,
+                static_cast<float>(page.cursorRow() - 1), static_cast<float>(firstRow), static_cast<float>(lastRow));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    drawRectangles();
+}
+
+// Rectangle outlines, one page pixel wide, in page pixels from the top left, stretched with the
+// page; each edge is a cleared strip of the window.
+void Renderer::drawRectangles() {
+    const Page& page = drawn_.page;
     if (page.rectangles.empty()) return;
+    const float scaleX = static_cast<float>(view_.width) / static_cast<float>(drawn_.pixelWidth());
+    const float scaleY = static_cast<float>(view_.height) / static_cast<float>(drawn_.pixelHeight());
+    const auto strip = [&](int x, int y, int w, int h) {
+        const int left = static_cast<int>(static_cast<float>(x) * scaleX);
+        const int top = static_cast<int>(static_cast<float>(y) * scaleY);
+        const int right = std::max(left + 1, static_cast<int>(static_cast<float>(x + w) * scaleX));
+        const int bottom = std::max(top + 1, static_cast<int>(static_cast<float>(y + h) * scaleY));
+        glScissor(left, view_.height - bottom, right - left, bottom - top);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
     glEnable(GL_SCISSOR_TEST);
     for (const Rectangle& r : page.rectangles) {
         const std::uint32_t rgb = page.palette[r.colour & 15];
         glClearColor(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f);
         const int left = std::min(r.x1, r.x2), right = std::max(r.x1, r.x2);
         const int top = std::min(r.y1, r.y2), bottom = std::max(r.y1, r.y2);
-        const int width = right - left + 1, height = bottom - top + 1;
-        const auto strip = [&](int x, int y, int w, int h) {  // y from the top
-            glScissor(x, pictureHeight_ - y - h, w, h);
-            glClear(GL_COLOR_BUFFER_BIT);
-        };
-        strip(left, top, width, 1);
-        strip(left, bottom, width, 1);
-        strip(left, top, 1, height);
-        strip(right, top, 1, height);
+        strip(left, top, right - left + 1, 1);
+        strip(left, bottom, right - left + 1, 1);
+        strip(left, top, 1, bottom - top + 1);
+        strip(right, top, 1, bottom - top + 1);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool Renderer::draw(const Frame& frame) {
-    if (anyDrawn_ && sameFrame(frame, drawn_)) return false;
-    const Page& page = frame.page;
-    fitPicture(frame.pixelWidth(), frame.pixelHeight());
-    uploadCells(page);
-
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, atlases_.texture(frame.font));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cells_);
-
-    GLfloat palette[16 * 3];
-    for (int i = 0; i < 16; ++i) {
-        palette[3 * i] = ((page.palette[i] >> 16) & 0xFF) / 255.0f;
-        palette[3 * i + 1] = ((page.palette[i] >> 8) & 0xFF) / 255.0f;
-        palette[3 * i + 2] = (page.palette[i] & 0xFF) / 255.0f;
-    }
-    // The cursor's scan lines 0 to 31 span the cell's height; first after last shows none.
-    const int cellHeight = frame.font.cellHeight;
-    const bool cursorShown = page.cursorVisible && page.firstScanLine <= page.lastScanLine;
-    const int firstRow = page.firstScanLine * cellHeight / 32;
-    const int lastRow = std::max(firstRow, (page.lastScanLine + 1) * cellHeight / 32 - 1);
-
-    glUseProgram(program_);
-    glUniform1i(uniformCells_, 0);
-    glUniform1i(uniformAtlas_, 1);
-    glUniform3fv(uniformPalette_, 16, palette);
-    glUniform2i(uniformCellSize_, frame.font.cellWidth, cellHeight);
-    glUniform1i(uniformPageHeight_, pictureHeight_);
-    glUniform4i(uniformCursor_, cursorShown ? page.cursorColumn() - 1 : -1, page.cursorRow() - 1, firstRow, lastRow);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
-    glViewport(0, 0, pictureWidth_, pictureHeight_);
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glUseProgram(0);
-    drawRectangles(page);
-
-    drawn_ = frame;
-    anyDrawn_ = true;
+bool Renderer::draw(const Frame& frame, const View& view) {
+    const bool sameAsDrawn = anyDrawn_ && sameFrame(frame, drawn_);
+    if (sameAsDrawn && view == view_) return false;
+    if (!sameAsDrawn) upload(frame);
+    view_ = view;
+    render();
     return true;
 }
 
-void Renderer::show(int windowWidth, int windowHeight, bool smooth) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+void Renderer::redraw(const View& view) {
     if (!anyDrawn_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureBuffer_);
-    glBlitFramebuffer(0, 0, pictureWidth_, pictureHeight_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      smooth ? GL_LINEAR : GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    view_ = view;
+    render();
 }
 
 }  // namespace con

@@ -1,39 +1,56 @@
-// Drawing frames with OpenGL: every cell of a frame in one call into an offscreen picture of the
-// page's own size, which is then shown stretched to the window.
+// Drawing frames with OpenGL: every cell of a frame in one call, straight into the window's back
+// buffer, the page stretched to the window's size (nearest pixels, or smoothed).
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "console/window/frame.h"
 #include "console/window/glyph_atlas.h"
 
 namespace con {
 
+// Where and how a frame is drawn.
+struct View {
+    int width = 0;        // the window's size in pixels
+    int height = 0;
+    bool smooth = false;  // a stretched page is smoothed rather than drawn in whole pixels
+
+    bool operator==(const View&) const = default;
+};
+
 class Renderer {
 public:
     // Needs the window's OpenGL context, current, with its entry points resolved (GLEW).
     Renderer();
 
-    // Draws the frame into the offscreen picture unless it gives the picture drawn last; true when drawn.
-    bool draw(const Frame& frame);
-    // Puts the offscreen picture into the window's back buffer, stretched to its size.
-    void show(int windowWidth, int windowHeight, bool smooth);
+    // Draws the frame into the back buffer unless it and the view are those drawn last; true when drawn.
+    bool draw(const Frame& frame, const View& view);
+    // Draws the last frame again, after the window was exposed or resized.
+    void redraw(const View& view);
 
 private:
-    void fitPicture(int width, int height);
-    void uploadCells(const Page& page);
-    void drawRectangles(const Page& page);
+    void upload(const Frame& frame);
+    void render();
+    void drawRectangles();
+
+    // A build of the cell shader and where its inputs are.
+    struct CellProgram {
+        unsigned id = 0;
+        int cells = -1, atlas = -1, cellSize = -1, pageCells = -1, scale = -1, windowHeight = -1, cursor = -1;
+    };
+    static CellProgram cellProgram(bool smooth);
 
     AtlasCache atlases_;
-    Frame drawn_;             // the frame in the offscreen picture
+    Frame drawn_;                      // the frame last uploaded
     bool anyDrawn_ = false;
-    unsigned program_ = 0;    // the shader that draws the cells
+    View view_;                        // the view last drawn
+    CellProgram nearest_, smooth_;     // the shader for whole pixels, and for smoothing
     unsigned emptyVertexArray_ = 0;
-    unsigned cells_ = 0;      // texture: code, foreground, background per cell
-    int cellsColumns_ = 0, cellsRows_ = 0;
-    unsigned picture_ = 0;    // texture: the page's picture, and its framebuffer
-    unsigned pictureBuffer_ = 0;
-    int pictureWidth_ = 0, pictureHeight_ = 0;
-    int uniformCells_ = -1, uniformAtlas_ = -1, uniformPalette_ = -1, uniformCellSize_ = -1;
-    int uniformPageHeight_ = -1, uniformCursor_ = -1;
+    unsigned cells_ = 0;               // texture of the cells: code and colours
+    int textureColumns_ = 0, textureRows_ = 0;
+    std::vector<std::uint32_t> texels_;
+    unsigned atlas_ = 0;               // texture of the frame's font
 };
 
 }  // namespace con

@@ -348,8 +348,10 @@ void waitForWork(int timeoutMilliseconds) {
         if (window.id != 0) {
             readKeyboard(offerKey);
             applyRequests();
-            fitWindow();
-            drawPicture();
+            if (hasPicture()) {
+                fitWindow();
+                drawPicture();
+            }
             glutMainLoopEvent();  // X events, then freeglut's queued work: reshape, move, full screen, redisplay
         }
         bool displayed = false;

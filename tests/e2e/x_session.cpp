@@ -22,6 +22,9 @@ namespace e2e {
 
 namespace {
 
+// How long one run of an X tool may take before it is stopped (xdotool's --sync waits otherwise).
+const std::string toolPatience = "20";
+
 bool onPath(const std::string& tool) {
     return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
 }
@@ -144,7 +147,7 @@ XSession::XSession() {
 XSession::~XSession() { stop(server_); }
 
 std::string XSession::run(const std::string& command) const {
-    std::FILE* pipe = popen(("DISPLAY=" + display_ + " " + command + " 2>/dev/null").c_str(), "r");
+    std::FILE* pipe = popen(("DISPLAY=" + display_ + " timeout " + toolPatience + " " + command + " 2>/dev/null").c_str(), "r");
     if (pipe == nullptr) return {};
     std::string output;
     char buffer[4096];
@@ -195,7 +198,7 @@ void XSession::requestClose(unsigned long window) const {
 // RGB bytes.
 Screenshot takeScreenshot(const XSession& session, unsigned long window) {
     Screenshot shot;
-    std::FILE* pipe = popen(("DISPLAY=" + session.display() + " import -window " + std::to_string(window) +
+    std::FILE* pipe = popen(("DISPLAY=" + session.display() + " timeout " + toolPatience + " import -window " + std::to_string(window) +
                              " -depth 8 ppm:- 2>/dev/null").c_str(), "r");
     if (pipe == nullptr) return shot;
     int maximum = 0;

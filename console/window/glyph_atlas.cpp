@@ -38,15 +38,19 @@ GlyphAtlas builtinAtlas() {
     return atlas;
 }
 
-// The glyph's bitmap placed on the cell's baseline and clipped to the cell.
+// The glyph's bitmap placed on the cell's baseline and clipped to the cell. Fonts that carry
+// bitmaps for their size give them one bit a pixel; rendered outlines give a byte of coverage.
 void copyGlyph(GlyphAtlas& atlas, int code, const FT_Bitmap& bitmap, int left, int top) {
+    const bool oneBit = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
     for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
         const int y = top + row;
         if (y < 0 || y >= atlas.cellHeight) continue;
         const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
             const int x = left + column;
-            if (x >= 0 && x < atlas.cellWidth) paint(atlas, code, x, y, source[column]);
+            if (x < 0 || x >= atlas.cellWidth) continue;
+            const std::uint8_t value = oneBit ? ((source[column / 8] >> (7 - column % 8)) & 1) * 255 : source[column];
+            paint(atlas, code, x, y, value);
         }
     }
 }

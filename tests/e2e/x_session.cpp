@@ -5,7 +5,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,28 +34,44 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-// The environment of this process with DISPLAY replaced.
-std::vector<std::string> environmentWith(const std::string& display) {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::string(*variable).rfind("DISPLAY=", 0) != 0) variables.emplace_back(*variable);
-    }
-    variables.push_back("DISPLAY=" + display);
-    return variables;
-}
+// How a program is started: its arguments, display, working directory and where its standard
+// output and error go; `closeInChild` is a descriptor of this process that it must not keep.
+struct Launch {
+    std::vector<std::string> arguments;
+    std::string display;
+    std::string workingDirectory;  // this process's when empty
+    std::string output = "/dev/null";
+    std::string errors = "/dev/null";
+    int closeInChild = -1;
+};
 
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            posix_spawn_file_actions_t* actions) {
+// Starts a program that the kernel kills when this process ends, however it ends, so that no
+// server or program outlives a test that was stopped.
+pid_t spawn(const Launch& launch) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string(*variable).rfind("DISPLAY=", 0) != 0) environment.emplace_back(*variable);
+    }
+    environment.push_back("DISPLAY=" + launch.display);
     std::vector<char*> argv, envp;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) {
-        throw std::runtime_error("cannot start " + arguments[0]);
-    }
-    return pid;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot start " + launch.arguments[0]);
+    if (pid > 0) return pid;
+    // The child: only calls that are safe between fork and exec.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+    if (launch.closeInChild >= 0) close(launch.closeInChild);
+    const int output = open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errors = open(launch.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || errors < 0 || dup2(output, 1) < 0 || dup2(errors, 2) < 0) _exit(127);
+    if (!launch.workingDirectory.empty() && chdir(launch.workingDirectory.c_str()) != 0) _exit(127);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
 }
 
 std::string contents(const std::string& path) {
@@ -94,15 +110,7 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 
 Process::Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
                  const std::string& outputFile)
-    : outputFile_(outputFile) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (outputFile + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_ = spawn({program}, environmentWith(display), &actions);
-    posix_spawn_file_actions_destroy(&actions);
-}
+    : pid_(spawn(Launch{{program}, display, workingDirectory, outputFile, outputFile + ".err"})), outputFile_(outputFile) {}
 
 Process::~Process() { stop(pid_); }
 
@@ -123,15 +131,10 @@ std::string Process::errors() const { return contents(outputFile_ + ".err"); }
 XSession::XSession() {
     int channel[2];
     if (pipe(channel) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, channel[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    server_ = spawn({"Xvfb", "-displayfd", std::to_string(channel[1]), "-screen", "0", "1920x1080x24", "-nolisten",
-                     "tcp", "-noreset"},
-                    environmentWith(""), &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    Launch launch;
+    launch.arguments = {"Xvfb", "-displayfd", std::to_string(channel[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"};
+    launch.closeInChild = channel[0];
+    server_ = spawn(launch);
     close(channel[1]);
     std::string number;
     char c = 0;

@@ -2,7 +2,6 @@
 // the window's event loop on the initial thread.
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>

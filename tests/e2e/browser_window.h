@@ -1,0 +1,61 @@
+// The browser in a real window under a private Xvfb: a copy of the program in a resource folder
+// of its own, started in a fixture folder, read back from screenshots.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/screen_reader.h"
+#include "tests/e2e/x_session.h"
+#include "tests/support/temp_folder.h"
+
+namespace e2e {
+
+class BrowserWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string missing = e2e::missingTools();
+        if (!missing.empty()) GTEST_SKIP() << "missing: " << missing;
+        session_ = std::make_unique<e2e::XSession>();
+        // The resource folder is the executable's: a copy of the program, with no font files.
+        resources_ = folder_.folder("resources");
+        std::filesystem::copy_file(TRELOOM_PROGRAM, resources_ + "/treloom");
+        start_ = std::filesystem::canonical(folder_.folder("start")).string();
+        folder_.file("start/e2e-fixture.txt", "listed\n");
+    }
+
+    // Starts the browser in the start folder, with a settings file that gives the list's size
+    // (186 columns, 48 rows) or with none; the window once its title is set.
+    unsigned long startBrowser(bool withSettings) {
+        if (withSettings) folder_.file("resources/Treloom.ini", "\n186\n48\n1\n");
+        browser_ = std::make_unique<e2e::Process>(session_->display(), resources_ + "/treloom", start_, folder_ / "output.txt");
+        return session_->findWindow("^Treloom, ");
+    }
+
+    std::string finalTitle() const { return "Treloom, 186x49, revision 7+; Directory: " + start_ + "/"; }
+
+    bool titleBecomes(unsigned long window, const std::string& title) const {
+        return e2e::eventually([&] { return session_->windowTitle(window) == title; });
+    }
+
+    // True once a row of the window, read as text, contains `text`.
+    bool screenShows(unsigned long window, const std::string& text) const {
+        return e2e::eventually([&] {
+            const std::vector<std::string> rows = e2e::readScreen(e2e::takeScreenshot(*session_, window));
+            return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+        });
+    }
+
+    testing_support::TempFolder folder_;
+    std::unique_ptr<e2e::XSession> session_;
+    std::string resources_;
+    std::string start_;
+    std::unique_ptr<e2e::Process> browser_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,64 @@
+// Browsing in the real window: the cursor line drawn in the scheme's inverse colour, a double tap
+// of left Shift switching to the tree of files, and Alt+X ending the program at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/e2e/browser_window.h"
+
+namespace {
+
+using e2e::BrowserWindowTest;
+
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+constexpr unsigned kCursorLineColour = 0x009E9E;  // palette entry 3 of the colour scheme
+
+// The top-left pixel of every cell of a row, where no glyph of the built-in font draws.
+std::vector<unsigned> cellBackgrounds(const e2e::Screenshot& shot, int row) {
+    std::vector<unsigned> colours;
+    for (int x = 0; x < shot.width; x += kCellWidth) colours.push_back(shot.pixels[(row - 1) * kCellHeight * shot.width + x]);
+    return colours;
+}
+
+TEST_F(BrowserWindowTest, CursorLineIsDrawnInTheInverseColourAcrossRowOne) {
+    const unsigned long window = startBrowser(true);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
+
+    const e2e::Screenshot shot = e2e::takeScreenshot(*session_, window);
+    EXPECT_EQ(cellBackgrounds(shot, 1), std::vector<unsigned>(186, kCursorLineColour));
+    EXPECT_EQ(cellBackgrounds(shot, 2), std::vector<unsigned>(186, 0x000000u));
+}
+
+TEST_F(BrowserWindowTest, DoubleTapOfLeftShiftShowsTheTreeOfFiles) {
+    const unsigned long window = startBrowser(true);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
+    const std::vector<std::string> listing = e2e::readScreen(e2e::takeScreenshot(*session_, window));
+
+    session_->focus(window);
+    const std::string shift = std::to_string(session_->keyCode("Shift_L"));
+    session_->run("xdotool key --delay 80 " + shift + " " + shift);
+
+    // The tree shows each file by its whole path, where the listing shows its name.
+    EXPECT_TRUE(screenShows(window, start_ + "/e2e-fixture.txt"));
+    EXPECT_NE(e2e::readScreen(e2e::takeScreenshot(*session_, window)), listing);
+}
+
+TEST_F(BrowserWindowTest, AltXEndsTheProgramWithinASecond) {
+    const unsigned long window = startBrowser(true);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
+
+    session_->focus(window);
+    session_->run("xdotool keydown " + std::to_string(session_->keyCode("Alt_L")) + " keydown " +
+                  std::to_string(session_->keyCode("x")));
+    EXPECT_EQ(browser_->waitForExit(std::chrono::seconds(1)), 0) << browser_->errors();
+}
+
+}  // namespace

@@ -43,16 +43,19 @@ void sleepUntil(long double localSeconds) {
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(wait)));
 }
 
-// The caller holds the page lock, so the copy is of one consistent page.
+// The caller holds the page lock, so the copy is of one consistent page. While a frame waits to be
+// shown the window is awake for it already; a newer page simply replaces it.
 void present(const Page& page) {
     WindowShared& s = shared();
+    bool wasPending = false;
     {
         Guard guard(s.lock);
         takeFrame(page, s.presented);
+        wasPending = s.framePending;
         s.framePending = true;
         s.displayed = true;
     }
-    wakeWindow();
+    if (!wasPending) wakeWindow();
 }
 
 void inputPolled() {}

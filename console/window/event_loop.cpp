@@ -34,6 +34,9 @@ using Clock = std::chrono::steady_clock;
 using Guard = std::lock_guard<std::mutex>;
 
 constexpr auto refreshInterval = std::chrono::milliseconds(33);
+// The program may request displays thousands of times a second (start-up's wait polls without
+// a pause); the window takes at most one new page in this time and skips the pages between.
+constexpr auto frameInterval = std::chrono::milliseconds(8);
 
 // The window thread's own state; nothing here is touched by the program thread.
 struct WindowThread {
@@ -338,11 +341,13 @@ void waitForWork(int timeoutMilliseconds) {
 
 [[noreturn]] void runWindow(void* keyboardDisplay) {
     Clock::time_point nextRefresh = Clock::now();
+    Clock::time_point nextFrame = Clock::now();
     for (;;) {
         const Clock::time_point now = Clock::now();
         const bool refreshDue = now >= nextRefresh;
         if (refreshDue) nextRefresh = now + refreshInterval;
-        const bool newPage = takePage(refreshDue);
+        const bool newPage = now >= nextFrame && takePage(refreshDue);
+        if (newPage) nextFrame = now + frameInterval;
         if (takeDialog() || (newPage && window.dialogOpen)) layOutDialog();
         if (window.id == 0 && hasPicture()) makeWindow(static_cast<Display*>(keyboardDisplay));
         if (window.id != 0) {
@@ -355,12 +360,21 @@ void waitForWork(int timeoutMilliseconds) {
             glutMainLoopEvent();  // X events, then freeglut's queued work: reshape, move, full screen, redisplay
         }
         bool displayed = false;
+        bool framePending = false;
         {
             Guard guard(shared().lock);
             displayed = shared().displayed;
+            framePending = shared().framePending;
         }
-        const auto untilRefresh = std::chrono::duration_cast<std::chrono::milliseconds>(nextRefresh - Clock::now());
-        waitForWork(displayed ? -1 : static_cast<int>(std::max<std::int64_t>(untilRefresh.count(), 0)));
+        const auto until = [](Clock::time_point when) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now());
+            return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+        };
+        if (framePending) {
+            waitForWork(until(nextFrame));
+        } else {
+            waitForWork(displayed ? -1 : until(nextRefresh));
+        }
     }
 }
 

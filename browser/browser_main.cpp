@@ -2,11 +2,13 @@
 #include "browser/browser_main.h"
 
 #include "browser/main_loop.h"
+#include "browser/runtime_errors.h"
 #include "browser/startup.h"
 
 namespace tl {
 
 void BROWSERMAIN() {
+    REPORTSUBSCRIPTERRORS();
     STARTUP();
     MAINLOOP();
 }

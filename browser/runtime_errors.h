@@ -1,0 +1,8 @@
+// The browser's arrays report an index outside them through the console's error dialog.
+#pragma once
+
+namespace tl {
+
+void REPORTSUBSCRIPTERRORS();
+
+}  // namespace tl

@@ -15,8 +15,13 @@ ScriptStep step(Kind kind, int a = 0, int b = 0, double seconds = 0, std::string
     return ScriptStep{kind, a, b, seconds, std::move(text)};
 }
 
-std::string_view trim(std::string_view text) {
+std::string_view trimFront(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view trim(std::string_view text) {
+    text = trimFront(text);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
     return text;
 }
@@ -88,10 +93,13 @@ std::vector<ScriptStep> parseScript(std::string_view script) {
         const std::size_t end = script.find('\n');
         std::string_view line = script.substr(0, end);
         script = end == std::string_view::npos ? std::string_view{} : script.substr(end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);  // a script saved with CR LF line ends
         const std::string_view trimmed = trim(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
-        // A clipboard text keeps its blanks; every other command is read trimmed.
-        parseLine(trimmed.starts_with("clipboard ") ? line.substr(line.find("clipboard ")) : trimmed, steps);
+        // A clipboard or typed text runs to the end of the line, its blanks included; every other
+        // command is read trimmed.
+        const bool textToTheEnd = trimmed.starts_with("clipboard ") || trimmed.starts_with("type ");
+        parseLine(textToTheEnd ? trimFront(line) : trimmed, steps);
     }
     return steps;
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "console/headless/script.h"
 
 namespace {
 
@@ -101,6 +104,17 @@ TEST_F(ScriptTest, ClipboardKeepsItsBlanksAndEscapes) {
     con::headless::loadScript("clipboard  two words\\nline\n");
     con::delay(0);
     EXPECT_EQ(con::clipboardText(), " two words\nline");
+}
+
+TEST_F(ScriptTest, TypedTextKeepsItsLastBlankAndCrLfEndsAreNotText) {
+    using Kind = con::headless::ScriptStep::Kind;
+    std::vector<std::pair<Kind, int>> keys;
+    for (const con::headless::ScriptStep& step : con::headless::parseScript("type a \r\n")) keys.emplace_back(step.kind, step.a);
+    EXPECT_EQ(keys, (std::vector<std::pair<Kind, int>>{{Kind::KeyDown, 'a'}, {Kind::KeyUp, 'a'}, {Kind::KeyDown, ' '}, {Kind::KeyUp, ' '}}));
+
+    con::headless::loadScript("clipboard x \r\n");
+    con::delay(0);
+    EXPECT_EQ(con::clipboardText(), "x ");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // memory) and puts the print position back where the caller left it.
 #include "screen/status_row.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -22,6 +23,25 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::int64_t statusRow() { return YDIMROW + 1; }
 
+// The status row is the screen's last row, so a text that ran past the screen's last column
+// would scroll the whole screen up. What falls left of column 1 or right of the last column of
+// a narrow screen is left out; whatever fits stays where it belongs.
+void printOnStatusRow(std::int64_t column, std::string_view text) {
+    if (column < 1) {
+        text.remove_prefix(std::min(static_cast<std::size_t>(1 - column), text.size()));
+        column = 1;
+    }
+    const std::int64_t room = con::screenColumns() - column + 1;
+    if (room <= 0 || text.empty()) return;
+    locateHidden(statusRow(), column);
+    con::print(text.substr(0, static_cast<std::size_t>(room)));
+}
+
+// Blanks or shades for a count that a window too narrow for them makes negative.
+std::string repeated(std::int64_t count, char c) {
+    return std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), c);
+}
+
 struct PrintPosition {
     int row;
     int column;
@@ -34,10 +54,8 @@ void restore(const PrintPosition& position) { locateHidden(position.row, positio
 void printStateLine(std::string_view state, std::string& text) {
     if (text.empty()) text = "\"\"";
     con::setColor(9, 0);
-    locateHidden(statusRow(), 1);
-    con::print(std::string(static_cast<std::size_t>(XDIMCOL - 1), ' ') + "]");
-    locateHidden(statusRow(), 1);
-    con::print("[Status: " + std::string(state) + "; LastKeyMouseInput: " + text + ";");
+    printOnStatusRow(1, repeated(XDIMCOL - 1, ' ') + "]");
+    printOnStatusRow(1, "[Status: " + std::string(state) + "; LastKeyMouseInput: " + text + ";");
 }
 
 // A number as the report has always shown it: a blank stands where a minus sign would.
@@ -46,8 +64,7 @@ std::string signedText(std::int16_t n) { return (n >= 0 ? " " : "") + std::to_st
 // The report inside the frame, in red.
 void printReport(const std::string& report) {
     con::setColor(4, 0);
-    locateHidden(statusRow(), 2);
-    con::print(report);
+    printOnStatusRow(2, report);
 }
 
 // Rates round to the nearest whole number, a half to the even neighbour.
@@ -69,8 +86,7 @@ void UPDATECLL(std::int64_t line) {
     }
     const std::string text = "Offset: " + percentText + "%; " + lineText;
     con::setColor(9, 0);
-    locateHidden(statusRow(), XDIMCOL - static_cast<std::int64_t>(text.size()) + 1);
-    con::print(text);
+    printOnStatusRow(XDIMCOL - static_cast<std::int64_t>(text.size()) + 1, text);
     restore(position);
 }
 
@@ -79,16 +95,14 @@ void UPDATENEXTTOCCL_PROGRESSBAR(std::int64_t done, std::int64_t total, std::int
     const std::int64_t width = XDIMCOL - 15 - 1;
     const std::string hint = "To skip the rest, press 'Esc', " + ADDZEROS(rate) + " KB/s";
     con::setColor(9, 0);
-    locateHidden(statusRow(), XDIMCOL - static_cast<std::int64_t>(hint.size()));
-    con::print(hint);
+    printOnStatusRow(XDIMCOL - static_cast<std::int64_t>(hint.size()), hint);
     std::int64_t shades = 0;
     if (total != 0) {
         shades = done * width / total;
     } else {
         con::raiseError(con::Error::DivisionByZero, "progress bar of 0 lines");
     }
-    locateHidden(statusRow(), 1);
-    con::print("[Status: BUSY; " + std::string(static_cast<std::size_t>(shades), kShade));
+    printOnStatusRow(1, "[Status: BUSY; " + repeated(shades, kShade));
     restore(position);
     con::display();
 }
@@ -120,8 +134,7 @@ void REPORTTIMETOSCROLL() {
     if (seconds == 0) seconds = 1;
 
     con::setColor(9, 0);
-    locateHidden(statusRow(), 1);
-    con::print("[" + std::string(static_cast<std::size_t>(XDIMCOL - 2), ' ') + "]");
+    printOnStatusRow(1, "[" + repeated(XDIMCOL - 2, ' ') + "]");
 
     const bool wide = XDIMCOL > 130;
     const std::string took = signedText(seconds) + " second(s)";

@@ -263,3 +263,42 @@ TEST(ReportTimeToScroll, WithNoRunGoingDrawsOnlyTheFrame) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Narrow windows
+// ---------------------------------------------------------------------------------------------
+
+// The status row is the screen's last: a text that ran past its end would scroll the whole
+// screen up a row, and one that began left of column 1 could not be placed at all.
+TEST(StatusRowInANarrowWindow, BusyLineLongerThanTheRowKeepsToItAndScrollsNothing) {
+    freshWindow(40, 3);
+    fillPage('x');
+    tl::UPDATENEXTTOCCL_BUSY("Pressed 'Double_LeftSHIFTkey'");
+    EXPECT_EQ(rows(1, 4), repeated(40, 'x') + "\n" + repeated(40, 'x') + "\n" + repeated(40, 'x') + "\n" +
+                              "[Status: BUSY; LastKeyMouseInput: Presse\n");
+    EXPECT_TRUE(con::headless::dialogs().empty());
+}
+
+TEST(StatusRowInANarrowWindow, ReadoutWiderThanTheRowShowsItsEndInTheLastColumn) {
+    freshWindow(16, 3);
+    tl::FILECOUNT = 8;
+    tl::FIELDLINENUM = 1;
+    placePrintPosition();
+    tl::UPDATECLL(3);
+    EXPECT_EQ(statusRow(), ": 038%; Line: 3]");
+    EXPECT_EQ(rows(1, 3), "\n\n\n");
+    EXPECT_TRUE(con::headless::dialogs().empty());
+    expectPrintPositionPutBack();
+}
+
+TEST(StatusRowInANarrowWindow, ProgressBarAndReportDrawWhatFits) {
+    freshWindow(10, 3);
+    tl::UPDATENEXTTOCCL_PROGRESSBAR(5, 10, 1);
+    EXPECT_EQ(statusRow(), "[Status: B");
+    freshWindow(1, 3);
+    tl::LINESCROLLBENCHMARK = 1;
+    tl::REPORTTIMETOSCROLL();
+    EXPECT_EQ(statusRow(), "[");
+    EXPECT_EQ(rows(1, 3), "\n\n\n");
+    EXPECT_TRUE(con::headless::dialogs().empty());
+}

@@ -44,7 +44,7 @@ int run(int argc, char** argv, void (*program)()) {
             options.resourceDirectory = argv[++i];
         } else if (argument == "--time" && hasValue) {
             options.startTime = argv[++i];
-        } else if (scriptName.empty() && (argument == "-" || argument.front() != '-')) {
+        } else if (scriptName.empty() && (argument == "-" || !argument.starts_with('-'))) {
             scriptName = argument;
         } else {
             std::fputs(usage, stderr);

@@ -312,7 +312,10 @@ void makeWindow(Display* keyboardDisplay) {
     const GLenum glew = glewInit();
     if (glew != GLEW_OK) {
         std::fprintf(stderr, "treloom: GLEW: %s\n", reinterpret_cast<const char*>(glewGetErrorString(glew)));
-        std::exit(1);
+        // Not exit(): the program thread still runs, and static destructors would pull its page,
+        // locks and input tables away under it.
+        std::fflush(stdout);
+        std::_Exit(1);
     }
     window.renderer = std::make_unique<Renderer>();
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);

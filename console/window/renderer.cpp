@@ -66,7 +66,10 @@ void main() {
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "treloom: OpenGL: %s\n", what.c_str());
-    std::exit(1);
+    // Not exit(): the program thread still runs, and static destructors would pull its page,
+    // locks and input tables away under it.
+    std::fflush(stdout);
+    std::_Exit(1);
 }
 
 GLuint compile(GLenum kind, const char* preamble, const char* source) {

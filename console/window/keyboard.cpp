@@ -127,11 +127,18 @@ void press(XKeyEvent& event, const std::function<bool(const KeyStroke&)>& offer)
     if (forProgram) input::keyPressed(stroke.key, stroke.typed);
 }
 
+// Two physical keys can give one number (Enter and the keypad's Enter, Home and the keypad's Home):
+// the number stays down until the last of them is released.
 void release(const XKeyEvent& event) {
     const auto held = keyboard.pressed.find(event.keycode);
     if (held == keyboard.pressed.end()) return;
-    if (held->second != 0) input::keyReleased(held->second);
+    const int key = held->second;
     keyboard.pressed.erase(held);
+    if (key == 0) return;
+    for (const auto& [code, other] : keyboard.pressed) {
+        if (other == key) return;
+    }
+    input::keyReleased(key);
 }
 
 }  // namespace

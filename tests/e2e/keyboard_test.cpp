@@ -2,6 +2,7 @@
 // right modifiers apart, and every release clearing exactly what its press set.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,7 +13,7 @@
 namespace {
 
 // One key pressed or released ("keydown", "Shift_L"), and the change of the key-down table that it
-// makes ("down 100304").
+// makes ("down 100304"); nullptr when it makes none.
 struct Step {
     const char* action;
     const char* keySymbol;
@@ -47,10 +48,17 @@ protected:
         return next;
     }
 
-    // Sends the step's key with xdotool; the change that the probe reports.
+    // Sends the step's key with xdotool; the change that the probe reports, or "" for a step that
+    // makes none (a wrong change then shows as the next step's line).
     std::string take(const Step& step) {
         session_->run(std::string("xdotool ") + step.action + " " + std::to_string(session_->keyCode(step.keySymbol)));
-        return nextLine();
+        return step.change != nullptr ? nextLine() : "";
+    }
+
+    void takeAll(const Step* steps, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(take(steps[i]), steps[i].change != nullptr ? steps[i].change : "") << steps[i].action << " " << steps[i].keySymbol;
+        }
     }
 
     testing_support::TempFolder folder_;
@@ -68,7 +76,7 @@ TEST_F(KeyboardTest, ModifiersAreDownAndUpByTheirSide) {
         {"keydown", "Alt_L", "down 100308"},     {"keyup", "Alt_L", "up 100308"},
         {"keydown", "Alt_R", "down 100307"},     {"keyup", "Alt_R", "up 100307"},
     };
-    for (const Step& step : steps) EXPECT_EQ(take(step), step.change) << step.action << " " << step.keySymbol;
+    takeAll(steps, std::size(steps));
 }
 
 // The character that a key gives depends on the modifiers held when it is pressed; its release
@@ -85,7 +93,16 @@ TEST_F(KeyboardTest, ReleaseClearsWhatThePressSet) {
         {"keydown", "Up", "down 18432"},         {"keyup", "Up", "up 18432"},
         {"keydown", "Insert", "down 20992"},     {"keyup", "Insert", "up 20992"},
     };
-    for (const Step& step : steps) EXPECT_EQ(take(step), step.change) << step.action << " " << step.keySymbol;
+    takeAll(steps, std::size(steps));
+}
+
+// Enter and the keypad's Enter are one key number: it stays down while either is held.
+TEST_F(KeyboardTest, KeyNumberOfTwoKeysStaysDownUntilBothAreReleased) {
+    const Step steps[] = {
+        {"keydown", "Return", "down 13"}, {"keydown", "KP_Enter", nullptr}, {"keyup", "Return", nullptr},
+        {"keydown", "F1", "down 15104"},  {"keyup", "F1", "up 15104"},      {"keyup", "KP_Enter", "up 13"},
+    };
+    takeAll(steps, std::size(steps));
 }
 
 }  // namespace

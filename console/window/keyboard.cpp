@@ -81,7 +81,6 @@ std::string characters(XKeyEvent event, unsigned int state, KeySym& sym) {
 KeyStroke strokeOf(XKeyEvent& event) {
     KeyStroke stroke;
     stroke.alt = (event.state & Mod1Mask) != 0;
-    stroke.ctrl = (event.state & ControlMask) != 0;
     const KeySym base = XkbKeycodeToKeysym(event.display, static_cast<KeyCode>(event.keycode), 0, 0);
     stroke.key = lookUp(modifierKeys, std::size(modifierKeys), base);
     if (stroke.key != 0) return stroke;

@@ -11,8 +11,7 @@ namespace con {
 struct KeyStroke {
     int key = 0;           // the key number (console.h): character, scan code x 256, or a modifier
     std::string typed;     // what goes into the typed-key buffer; empty for a modifier
-    bool alt = false;
-    bool ctrl = false;
+    bool alt = false;      // for the runtime's own Alt+Enter
 };
 
 // Opens the keyboard's connection and watches the window's key and focus events on it. The

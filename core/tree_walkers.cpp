@@ -248,13 +248,13 @@ struct DirLineSteps {
 // The fixed part of a TreeFileLine, before its path.
 constexpr std::size_t kFileLineHeaderSize = 51;
 
+// The tag by the size's count of decimal digits (13 or more, 10-12, 7-9, 4-6, 1-3), found by
+// comparison, so that the size is turned into digits only once per leaf.
 const char* unitTag(std::uint64_t size) {
-    char digits[kCommaFieldSize];
-    const std::size_t count = std::strlen(_ui64toaZARV(size, digits, 10));
-    if (count >= 13) return "[TB]";
-    if (count >= 10) return "[GB]";
-    if (count >= 7) return "[MB]";
-    if (count >= 4) return "[KB]";
+    if (size >= 1'000'000'000'000) return "[TB]";
+    if (size >= 1'000'000'000) return "[GB]";
+    if (size >= 1'000'000) return "[MB]";
+    if (size >= 1'000) return "[KB]";
     return " [B]";
 }
 

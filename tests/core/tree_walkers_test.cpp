@@ -167,7 +167,9 @@ TEST_F(TreeWalkers, UnitTagLabelsTheSizesDigitCount) {
         {1000, "000,000,000,001,000 [KB]"},
         {999999, "000,000,000,999,999 [KB]"},
         {1000000, "000,000,001,000,000 [MB]"},
+        {999999999, "000,000,999,999,999 [MB]"},
         {1000000000, "000,001,000,000,000 [GB]"},
+        {999999999999, "000,999,999,999,999 [GB]"},
         {1000000000000, "001,000,000,000,000 [TB]"},
     };
     const std::string start = fixture.folder("sizes");
@@ -177,7 +179,7 @@ TEST_F(TreeWalkers, UnitTagLabelsTheSizesDigitCount) {
         fixture.touch(name, "2024-02-29 23:59:59");
     }
     const Pool pool = poolWalk(Writer::Files, start, 0);
-    EXPECT_EQ(pool.count, 7);
+    EXPECT_EQ(pool.count, 9);
     for (const Case& c : cases) {
         const std::string line = std::string(c.sizeAndTag) + "  2024_02/Feb-29_23:59:59  " + start + "/" + std::to_string(c.size);
         EXPECT_TRUE(contains(pool.lines(), line)) << line;

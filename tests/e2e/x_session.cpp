@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -87,6 +88,21 @@ void stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
+// Xvfb removes its socket and lock file only when it is asked to end; a server that does not end
+// in time is killed.
+void stopServer(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            stop(pid);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 }  // namespace
 
 std::string missingTools() {
@@ -137,17 +153,18 @@ XSession::XSession() {
     server_ = spawn(launch);
     close(channel[1]);
     std::string number;
+    pollfd answer{channel[0], POLLIN, 0};
     char c = 0;
-    while (read(channel[0], &c, 1) == 1 && c != '\n') number += c;
+    while (poll(&answer, 1, 20'000) == 1 && read(channel[0], &c, 1) == 1 && c != '\n') number += c;
     close(channel[0]);
-    if (number.empty()) {
-        stop(server_);
-        throw std::runtime_error("Xvfb did not start");
+    if (number.empty() || c != '\n') {
+        stopServer(server_);
+        throw std::runtime_error("Xvfb did not start within 20 s");
     }
     display_ = ":" + number;
 }
 
-XSession::~XSession() { stop(server_); }
+XSession::~XSession() { stopServer(server_); }
 
 std::string XSession::run(const std::string& command) const {
     std::FILE* pipe = popen(("DISPLAY=" + display_ + " timeout " + toolPatience + " " + command + " 2>/dev/null").c_str(), "r");

@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,6 +32,16 @@ constexpr int kColumns = 186;
 constexpr int kRows = 49;
 constexpr int kFrames = 200;
 
+// The benchmark's own Xvfb, stopped at every exit, freeglut's exit on an error included.
+pid_t server = -1;
+
+void stopXvfb() {
+    if (server <= 0) return;
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    server = -1;
+}
+
 // Starts Xvfb on a free display number, which it writes to the pipe it is given; its process id.
 pid_t startXvfb(std::string& display) {
     int channel[2];
@@ -44,11 +55,21 @@ pid_t startXvfb(std::string& display) {
     pid_t pid = -1;
     const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return -1;
     close(channel[1]);
+    if (failed != 0) {
+        close(channel[0]);
+        return -1;
+    }
     std::string number;
-    for (char c = 0; read(channel[0], &c, 1) == 1 && c != '\n';) number += c;
+    pollfd answer{channel[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&answer, 1, 20'000) == 1 && read(channel[0], &c, 1) == 1 && c != '\n') number += c;
     close(channel[0]);
+    if (number.empty() || c != '\n') {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
     display = ":" + number;
     return pid;
 }
@@ -84,7 +105,6 @@ double medianOf(Work work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    pid_t server = -1;
     if (std::getenv("DISPLAY") == nullptr) {
         std::string display;
         server = startXvfb(display);
@@ -92,6 +112,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no DISPLAY, and Xvfb cannot be started\n");
             return 1;
         }
+        std::atexit(stopXvfb);
         setenv("DISPLAY", display.c_str(), 1);
     }
     glutInit(&argc, argv);
@@ -123,9 +144,5 @@ int main(int argc, char** argv) {
     std::printf("draw_changed_page_with_swap: %.1f us\n", changedOnScreen);
     std::printf("draw_unchanged_page: %.2f us\n", unchanged);
     glutExit();
-    if (server > 0) {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
     return 0;
 }

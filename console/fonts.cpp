@@ -30,7 +30,8 @@ bool measureFont(const std::vector<unsigned char>& bytes, int pixelSize, int& ce
     bool ok = FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) == 0 &&
               FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0;
     if (ok) {
-        // A monospace font's advance is the cell width; take the widest in case the file is not.
+        // The cell is as wide as the advance of "M", which in a monospace font is every glyph's;
+        // a font without "M" falls back to its widest advance.
         cellWidth = static_cast<int>(std::lround(face->size->metrics.max_advance / 64.0));
         if (FT_Load_Char(face, 'M', FT_LOAD_DEFAULT) == 0) {
             cellWidth = static_cast<int>(std::lround(face->glyph->advance.x / 64.0));

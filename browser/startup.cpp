@@ -2,6 +2,7 @@
 // initial load, the wait for a key while the window may be resized, and the first paint.
 #include "browser/startup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "browser/fonts.h"
@@ -88,7 +89,9 @@ void firstPaint() {
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
     con::display();
-    con::movePointer(static_cast<int>(XDIMCOL - 2), static_cast<int>(YDIMROW - 9));
+    // A cell of the scroll strip; a list too small for it keeps the pointer on the screen.
+    con::movePointer(static_cast<int>(std::max<std::int64_t>(XDIMCOL - 2, 1)),
+                     static_cast<int>(std::max<std::int64_t>(YDIMROW - 9, 1)));
     TREEDUMPPOOLFLAG = 1;
     TREEDUMPPOOL_DIRONLYFLAG = 0;
 }

@@ -10,6 +10,7 @@
 #include "browser/state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "console/input.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -62,6 +63,24 @@ TEST_F(StartupTest, SettingsWithRowsOpenAtOnceInTheirSizeAndFont) {
     EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + "/");
     EXPECT_EQ(con::headless::windowX(), 102);
     EXPECT_EQ(con::headless::windowY(), 3);
+}
+
+// The first paint puts the pointer on the scroll strip, 2 columns from the right and 9 rows up,
+// or on the screen's nearest cell when the list is too small for that.
+TEST_F(StartupTest, FirstPaintPutsThePointerOnAScreenCell) {
+    struct Case {
+        std::string settings;
+        int column, row;
+    };
+    for (const Case& c : {Case{"\n120\n40\n1\n", 118, 31}, Case{"\n2\n5\n1\n", 1, 1}}) {
+        SCOPED_TRACE(c.settings);
+        tl::resetState();
+        con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+        settings(c.settings);
+        EXPECT_EQ(run(), 0);
+        EXPECT_EQ(con::input::pointerColumn(), c.column);
+        EXPECT_EQ(con::input::pointerRow(), c.row);
+    }
 }
 
 TEST_F(StartupTest, FirstTitleNamesBothFoldersAndTheWindowGrows) {

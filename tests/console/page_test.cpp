@@ -33,6 +33,21 @@ TEST_F(PageTest, TextEndingInTheLastCellOfTheLastRowDoesNotScroll) {
     EXPECT_EQ(rowText(3), "12345");
 }
 
+TEST_F(PageTest, NextTextAfterTheLastCellOfTheLastRowScrollsOnce) {
+    con::locate(1, 1, 0, 30, 31);
+    con::print("top");
+    con::locate(3, 1, 0, 30, 31);
+    con::print("12345");
+    EXPECT_EQ(con::cursorRow(), 3);
+    EXPECT_EQ(con::cursorColumn(), 5);
+    con::print("6");
+    EXPECT_EQ(rowText(1), "     ");
+    EXPECT_EQ(rowText(2), "12345");
+    EXPECT_EQ(rowText(3), "6    ");
+    EXPECT_EQ(con::cursorRow(), 3);
+    EXPECT_EQ(con::cursorColumn(), 2);
+}
+
 TEST_F(PageTest, LineBreakOnTheLastRowScrolls) {
     con::printLine("one");
     con::printLine("two");

@@ -37,15 +37,10 @@ const std::array<FontSetting, 11> fontTable = {{
     {"J", &FNTHANDLEJ, "Mx437_DOS-V_re_JPN24.ttf", 24},
 }};
 
-// The order in which the keys are tried.
-constexpr std::array<std::string_view, 10> keyOrder = {"8", "T", "4", "F", "D", "S", "V", "C", "A", "J"};
-
+// Only a whole key selects its font; any other text selects the default font.
 std::int32_t handleForKey(const std::string& key) {
-    for (std::string_view candidate : keyOrder) {
-        if (key != candidate) continue;
-        for (const FontSetting& font : fontTable) {
-            if (font.key == candidate) return *font.handle;
-        }
+    for (const FontSetting& font : fontTable) {
+        if (!font.key.empty() && font.key == key) return *font.handle;
     }
     return FNTHANDLE;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "browser/fonts.h"
 #include "browser/settings.h"
 #include "browser/startup.h"
 #include "browser/state/state.h"
@@ -158,6 +159,28 @@ TEST_F(StartupTest, SettingsFileWithFewerLinesTakesTheMissingAsEmpty) {
     EXPECT_EQ(tl::LINE3, "");
     EXPECT_EQ(tl::LINE4, "");
     EXPECT_EQ(tl::WAITINGFORAKEY, "\r");
+}
+
+TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
+    font("MxPlus_ToshibaTxL2_8x16.ttf");
+    font("Px437_Portfolio_6x8.ttf");
+    tl::PSPLIKE = resources.path() + "/";
+    tl::LOADFONTS();
+    con::newScreen(20, 5);
+    ASSERT_GE(tl::FNTHANDLE, 1);
+    ASSERT_GE(tl::FNTHANDLET, 1);
+    ASSERT_GE(tl::FNTHANDLEA, 1);
+    struct Case {
+        std::string key;
+        std::int32_t handle;
+    };
+    for (const Case& c : {Case{"t", tl::FNTHANDLET}, Case{"T", tl::FNTHANDLET}, Case{"a", tl::FNTHANDLEA},
+                          Case{"T2", tl::FNTHANDLE}, Case{std::string("\0H", 2), tl::FNTHANDLE}, Case{"", tl::FNTHANDLE}}) {
+        con::selectFont(0);
+        tl::WAITINGFORAKEY = c.key;
+        tl::CHOOSEFONT();
+        EXPECT_EQ(con::selectedFont(), c.handle) << c.key;
+    }
 }
 
 TEST(SettingNumberTest, LeadingNumberRoundedHalfToEven) {

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/xvfb.h"
+
 extern char** environ;
 
 namespace {
@@ -32,21 +34,16 @@ constexpr int kEntries = 40;
 constexpr auto kStartUp = std::chrono::seconds(3);
 constexpr auto kIdle = std::chrono::seconds(10);
 
-// Starts a program with the given environment additions, its standard output to /dev/null.
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment) {
+// Starts a program, its standard output to /dev/null.
+pid_t spawn(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> environment(extraEnvironment);
-    for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
-    std::vector<char*> envp;
-    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         std::fprintf(stderr, "cannot start %s\n", arguments[0].c_str());
@@ -93,20 +90,13 @@ int main(int argc, char** argv) {
     fs::copy_file(program, base / "resources" / "treloom");
     std::ofstream(base / "resources" / "Treloom.ini") << "\n186\n48\n1\n";
 
-    pid_t server = 0;
-    std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
-    if (display.empty()) {
-        const int number = 100 + static_cast<int>(getpid() % 400);
-        display = ":" + std::to_string(number);
-        server = spawn({"Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {});
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        for (int wait = 0; wait < 100 && !fs::exists(socket); ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+    if (!bench::ensureDisplay()) {
+        std::fprintf(stderr, "no DISPLAY, and Xvfb cannot be started\n");
+        return 1;
     }
 
     fs::current_path(base / "start");
-    const pid_t browser = spawn({(base / "resources" / "treloom").string()}, {"DISPLAY=" + display});
+    const pid_t browser = spawn({(base / "resources" / "treloom").string()});
     std::this_thread::sleep_for(kStartUp);
     if (!alive(browser)) {
         std::fprintf(stderr, "the program ended during start-up\n");
@@ -120,7 +110,6 @@ int main(int argc, char** argv) {
     const bool stillRunning = alive(browser);
 
     stop(browser);
-    if (server != 0) stop(server);
     fs::current_path("/");
     fs::remove_all(base);
     if (!stillRunning) {

@@ -5,12 +5,6 @@
 //   treloom_bench_window
 #include <GL/glew.h>
 #include <GL/freeglut.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,10 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/xvfb.h"
 #include "console/window/frame.h"
 #include "console/window/renderer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -32,47 +25,6 @@ constexpr int kColumns = 186;
 constexpr int kRows = 49;
 constexpr int kFrames = 200;
 
-// The benchmark's own Xvfb, stopped at every exit, freeglut's exit on an error included.
-pid_t server = -1;
-
-void stopXvfb() {
-    if (server <= 0) return;
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    server = -1;
-}
-
-// Starts Xvfb on a free display number, which it writes to the pipe it is given; its process id.
-pid_t startXvfb(std::string& display) {
-    int channel[2];
-    if (pipe(channel) != 0) return -1;
-    const std::string fd = std::to_string(channel[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(channel[1]);
-    if (failed != 0) {
-        close(channel[0]);
-        return -1;
-    }
-    std::string number;
-    pollfd answer{channel[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&answer, 1, 20'000) == 1 && read(channel[0], &c, 1) == 1 && c != '\n') number += c;
-    close(channel[0]);
-    if (number.empty() || c != '\n') {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    display = ":" + number;
-    return pid;
-}
 
 // A page whose cells all differ from those of the page made with the next `variant`.
 con::Frame page(int variant) {
@@ -105,15 +57,9 @@ double medianOf(Work work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::string display;
-        server = startXvfb(display);
-        if (server < 0) {
-            std::fprintf(stderr, "no DISPLAY, and Xvfb cannot be started\n");
-            return 1;
-        }
-        std::atexit(stopXvfb);
-        setenv("DISPLAY", display.c_str(), 1);
+    if (!bench::ensureDisplay()) {
+        std::fprintf(stderr, "no DISPLAY, and Xvfb cannot be started\n");
+        return 1;
     }
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);

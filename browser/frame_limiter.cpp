@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "browser/state/timing.h"
+#include "state/timing.h"
 #include "console/console.h"
 #include "core/date_texts.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "screen/cursor_placement.h"
 #include "screen/key_codes.h"

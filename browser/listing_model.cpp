@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "browser/path_pool.h"
-#include "browser/state/state.h"
+#include "browser/pool_reservation.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "core/byte_routines.h"
 #include "core/date_texts.h"

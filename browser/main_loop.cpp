@@ -6,7 +6,7 @@
 #include "browser/input_detection.h"
 #include "browser/listing_model.h"
 #include "browser/quitting_and_chords.h"
-#include "browser/state/input.h"
+#include "state/input.h"
 #include "console/console.h"
 #include "screen/key_combos.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "browser/state/shared_scalars.h"
+#include "state/shared_scalars.h"
 
 namespace tl {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "core/date_texts.h"
 #include "screen/cursor_placement.h"

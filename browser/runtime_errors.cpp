@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "browser/state/one_based.h"
+#include "state/one_based.h"
 #include "console/console.h"
 
 namespace tl {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "browser/fonts.h"
+#include "browser/font_choice.h"
 #include "browser/listing_model.h"
 #include "browser/popular_formats.h"
-#include "browser/settings.h"
-#include "browser/state/state.h"
+#include "browser/settings_file.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "core/date_texts.h"
 #include "platform/separators.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "browser/state/listing.h"
-#include "browser/state/view.h"
+#include "state/listing.h"
+#include "state/view.h"
 #include "core/digit_texts.h"
 
 namespace tl {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "browser/state/cursor.h"
-#include "browser/state/geometry.h"
+#include "state/cursor.h"
+#include "state/geometry.h"
 #include "console/console.h"
 
 namespace tl {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "browser/state/folders.h"
+#include "state/folders.h"
 #include "console/console.h"
 
 namespace tl {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "browser/state/combo_flags.h"
+#include "state/combo_flags.h"
 #include "console/console.h"
 #include "screen/key_codes.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "browser/state/geometry.h"
-#include "browser/state/listing.h"
-#include "browser/state/view.h"
+#include "state/geometry.h"
+#include "state/listing.h"
+#include "state/view.h"
 #include "console/console.h"
 #include "core/number_texts.h"
 #include "screen/cursor_placement.h"

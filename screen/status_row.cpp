@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "browser/state/geometry.h"
-#include "browser/state/listing.h"
-#include "browser/state/timing.h"
+#include "state/geometry.h"
+#include "state/listing.h"
+#include "state/timing.h"
 #include "console/console.h"
 #include "core/number_texts.h"
 #include "screen/cursor_placement.h"

@@ -12,7 +12,7 @@
 #include "bench/support/bench_support.h"
 #include "browser/main_loop.h"
 #include "browser/startup.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/headless/headless.h"
 
 namespace {

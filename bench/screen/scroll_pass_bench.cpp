@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "screen/list_window.h"

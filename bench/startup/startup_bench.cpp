@@ -9,7 +9,7 @@
 
 #include "bench/support/bench_support.h"
 #include "browser/startup.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/headless/headless.h"
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "browser/main_loop.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "pass_fixture.h"

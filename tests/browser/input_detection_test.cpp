@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "browser/main_loop.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "pass_fixture.h"

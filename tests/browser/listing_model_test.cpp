@@ -12,7 +12,7 @@
 
 #include "browser/listing_model.h"
 #include "browser/startup.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/number_texts.h"

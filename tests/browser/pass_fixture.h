@@ -7,7 +7,7 @@
 #include <string>
 
 #include "browser/main_loop.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/runtime_errors.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/headless/headless.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "browser/fonts.h"
-#include "browser/settings.h"
+#include "browser/font_choice.h"
+#include "browser/settings_file.h"
 #include "browser/startup.h"
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "console/input.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "browser/state/state.h"
+#include "state/state.h"
 
 namespace tl {
 namespace {

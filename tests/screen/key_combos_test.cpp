@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/headless/headless.h"
 #include "screen/key_codes.h"
 #include "tests/support/temp_folder.h"

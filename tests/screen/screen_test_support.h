@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "browser/state/state.h"
+#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 

@@ -1,20 +1,20 @@
 // Every global of the browser, and the procedures that put them back to their start values.
 #pragma once
 
-#include "colours.h"
-#include "combo_flags.h"
-#include "cursor.h"
-#include "detection.h"
-#include "folders.h"
-#include "geometry.h"
-#include "input.h"
-#include "listing.h"
-#include "panels.h"
-#include "pool.h"
-#include "settings.h"
-#include "shared_scalars.h"
-#include "timing.h"
-#include "view.h"
+#include "state/colours.h"
+#include "state/combo_flags.h"
+#include "state/cursor.h"
+#include "state/detection.h"
+#include "state/folders.h"
+#include "state/geometry.h"
+#include "state/input.h"
+#include "state/listing.h"
+#include "state/panels.h"
+#include "state/pool.h"
+#include "state/settings.h"
+#include "state/shared_scalars.h"
+#include "state/timing.h"
+#include "state/view.h"
 
 namespace tl {
 

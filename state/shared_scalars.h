@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "one_based.h"
+#include "state/one_based.h"
 
 namespace tl {
 

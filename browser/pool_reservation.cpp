@@ -1,10 +1,10 @@
 // Reserving the path pool.
-#include "browser/path_pool.h"
+#include "browser/pool_reservation.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "browser/state/pool.h"
+#include "state/pool.h"
 #include "console/console.h"
 
 namespace tl {

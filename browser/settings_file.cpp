@@ -1,13 +1,13 @@
 // Reading "Treloom.ini": four lines, read only, never written.
-#include "browser/settings.h"
+#include "browser/settings_file.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "browser/state/folders.h"
-#include "browser/state/geometry.h"
-#include "browser/state/settings.h"
+#include "state/folders.h"
+#include "state/geometry.h"
+#include "state/settings.h"
 #include "console/console.h"
 
 namespace tl {

@@ -1,6 +1,6 @@
 // Every global back to its start value: what start-up and the first paint leave in a fresh
 // program before anything is read, sized or typed.
-#include "state.h"
+#include "state/state.h"
 
 namespace tl {
 

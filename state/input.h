@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "one_based.h"
+#include "state/one_based.h"
 
 namespace tl {
 

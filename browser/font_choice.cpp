@@ -1,5 +1,5 @@
 // The font table: which file and pixel size each key selects.
-#include "browser/fonts.h"
+#include "browser/font_choice.h"
 
 #include <array>
 #include <cctype>
@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "browser/state/folders.h"
-#include "browser/state/settings.h"
+#include "state/folders.h"
+#include "state/settings.h"
 #include "console/console.h"
 
 namespace tl {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "browser/path_pool.h"
-#include "browser/state/state.h"
+#include "browser/pool_reservation.h"
+#include "state/state.h"
 #include "console/console.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The console runtime: a window of character cells, its keyboard, mouse, clock, files and memory.
+// The console runtime: a window of character cells, its keyboard, mouse, clock, files and folders.
 // Free functions over one runtime; the backend (headless or window) is chosen at link time.
 #pragma once
 
@@ -158,6 +158,8 @@ int mouseRow();
 void movePointer(int column, int row);
 
 std::string clipboardText();
+// The keyboard's lock keys, as the window system keeps them; false when it cannot tell. The one
+// place that answers them: nothing above asks the system itself.
 bool capsLockOn();
 bool numLockOn();
 
@@ -177,7 +179,7 @@ void delay(double seconds);
 void limit(int passesPerSecond);
 
 // ---------------------------------------------------------------------------------------------
-// Files, folders and memory
+// Files and folders
 // ---------------------------------------------------------------------------------------------
 
 bool fileExists(const std::string& path);
@@ -194,19 +196,11 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
 std::int64_t fileLength(int fileNumber);
 void closeFile(int fileNumber);
 
-// False, after the error dialog, when the folder cannot be entered.
+// Makes the folder the working one; false, after the error dialog, when it cannot be entered.
 bool changeDirectory(const std::string& path);
-std::string currentDirectory();
-// The directory from which the program was started.
+// The directory from which the program was started, as it was named then: a folder removed
+// before the start keeps its name (and cannot be entered), and is empty only when even its
+// name is lost.
 std::string startDirectory();
-
-// A block of memory; the address space is reserved at once and committed as it is written.
-struct MemoryBlock {
-    std::uint8_t* data = nullptr;
-    std::int64_t size = 0;
-};
-// An empty block when the address space cannot be reserved (no error dialog).
-MemoryBlock reserveMemory(std::int64_t size);
-void freeMemory(MemoryBlock& block);
 
 }  // namespace con

@@ -1,5 +1,4 @@
-// Files by number (text read line by line, or bytes at an offset), folders and memory blocks.
-#include <sys/mman.h>
+// Files by number (text read line by line, or bytes at an offset) and the working folder.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "platform/system.h"
 
 namespace con {
 
@@ -137,32 +137,9 @@ void closeAllFiles() {
 }
 
 bool changeDirectory(const std::string& path) {
-    if (chdir(path.c_str()) == 0) return true;
+    if (os::changeWorkingFolder(path.c_str())) return true;
     raiseError(Error::PathNotFound, path);
     return false;
-}
-
-std::string currentDirectory() {
-    std::string path(4096, '\0');
-    while (getcwd(path.data(), path.size()) == nullptr) {
-        if (errno != ERANGE) return {};
-        path.resize(path.size() * 2);
-    }
-    path.resize(std::strlen(path.c_str()));
-    return path;
-}
-
-MemoryBlock reserveMemory(std::int64_t size) {
-    if (size <= 0) return {};
-    void* data = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (data == MAP_FAILED) return {};
-    return MemoryBlock{static_cast<std::uint8_t*>(data), size};
-}
-
-void freeMemory(MemoryBlock& block) {
-    if (block.data != nullptr) munmap(block.data, static_cast<std::size_t>(block.size));
-    block = {};
 }
 
 }  // namespace con

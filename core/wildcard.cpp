@@ -5,6 +5,9 @@
 
 #include "core/wildcard.h"
 
+#include <emmintrin.h>
+
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -20,6 +23,7 @@ template <Byte AnyRun, Byte AnyOne, bool FoldCase>
 struct Rules {
     static constexpr Byte kAnyRun = AnyRun;
     static constexpr Byte kAnyOne = AnyOne;
+    static constexpr bool kFoldCase = FoldCase;
 
     static Byte key(Byte c) {
         if constexpr (FoldCase) {
@@ -34,34 +38,79 @@ struct Rules {
     }
 };
 
-enum class Fit { kYes, kNo, kSubjectEnds };
-
-// Whether the star-free part of `length` characters covers the subject from `at` on.
+// Whether the star-free part covers the `length` subject characters at `at`, none of them zero.
 template <class R>
-Fit fitsAt(const Byte* part, std::size_t length, const Byte* at) {
+bool fitsAt(const Byte* part, std::size_t length, const Byte* at) {
     for (std::size_t i = 0; i < length; ++i) {
-        if (at[i] == 0) return Fit::kSubjectEnds;
-        if (!R::agree(part[i], at[i])) return Fit::kNo;
+        if (!R::agree(part[i], at[i])) return false;
     }
-    return Fit::kYes;
+    return true;
 }
 
-// The first place at or after `from` that the part covers, or null when none is left before the
-// subject's end. A literal first character is sought alone before the part is compared.
+// The search for a part's places tests sixteen subject bytes at once with SSE2, which every
+// x86-64 processor has, and both builds target x86-64.
+constexpr int kBlock = 16;
+
+// One pattern character as a test of a block of bytes: a byte passes when it equals the wanted
+// byte after or-ing the case bits (set for letters only when case is folded); the
+// one-character wildcard passes every byte.
+struct ByteTest {
+    __m128i caseBits;
+    __m128i wanted;
+    bool any;
+};
+
+ByteTest everyByte() { return {_mm_setzero_si128(), _mm_setzero_si128(), true}; }
+
 template <class R>
-const Byte* leftmostPlace(const Byte* part, std::size_t length, const Byte* from) {
-    const bool literalFirst = part[0] != R::kAnyOne;
-    const Byte firstKey = R::key(part[0]);
-    for (const Byte* at = from;; ++at) {
-        if (literalFirst) {
-            while (*at != 0 && R::key(*at) != firstKey) ++at;
+ByteTest byteTest(Byte c) {
+    if (c == R::kAnyOne) return everyByte();
+    const bool letter = R::kFoldCase && kAsciiUpper[c] >= 'A' && kAsciiUpper[c] <= 'Z';
+    const Byte caseBit = letter ? 0x20 : 0;
+    return {_mm_set1_epi8(static_cast<char>(caseBit)), _mm_set1_epi8(static_cast<char>(c | caseBit)), false};
+}
+
+// Bit i set when byte i of the block at `at` passes the test.
+unsigned passing(const Byte* at, const ByteTest& test) {
+    if (test.any) return 0xFFFF;
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, test.caseBits), test.wanted)));
+}
+
+// The first place in [from, last] that the part covers, or null. Places go a block at a time,
+// and only those whose first two bytes pass the part's first two characters are compared in
+// full. The last places form one block that ends at `last`. For a part of two or more
+// characters the byte after the last place still lies inside the subject.
+template <class R>
+const Byte* leftmostPlace(const Byte* part, std::size_t length, const Byte* from, const Byte* last) {
+    const ByteTest first = byteTest<R>(part[0]);
+    const ByteTest second = length > 1 ? byteTest<R>(part[1]) : everyByte();
+    const auto candidates = [&](const Byte* block) {
+        unsigned found = passing(block, first);
+        if (found != 0 && !second.any) found &= passing(block + 1, second);
+        return found;
+    };
+    const auto firstFit = [&](const Byte* block, unsigned found) -> const Byte* {
+        for (; found != 0; found &= found - 1) {
+            const Byte* place = block + std::countr_zero(found);
+            if (fitsAt<R>(part, length, place)) return place;
         }
-        switch (fitsAt<R>(part, length, at)) {
-            case Fit::kYes: return at;
-            case Fit::kSubjectEnds: return nullptr;
-            case Fit::kNo: break;
+        return nullptr;
+    };
+
+    if (last - from < kBlock - 1) {
+        for (const Byte* at = from; at <= last; ++at) {
+            if (fitsAt<R>(part, length, at)) return at;
         }
+        return nullptr;
     }
+    const Byte* at = from;
+    for (; last - at >= kBlock - 1; at += kBlock) {
+        if (const Byte* place = firstFit(at, candidates(at))) return place;
+    }
+    if (at > last) return nullptr;
+    const Byte* block = last - (kBlock - 1);
+    return firstFit(block, candidates(block) & (~0u << (at - block)));
 }
 
 template <class R>
@@ -73,17 +122,16 @@ std::int32_t matchWhole(const char* patternText, const char* subjectText) {
         if (*p == 0) return *s == 0;
         if (*s == 0 || !R::agree(*p, *s)) return 0;
     }
+    const Byte* const end = s + std::strlen(reinterpret_cast<const char*>(s));
     for (;;) {
         while (*p == R::kAnyRun) ++p;
         if (*p == 0) return 1;
         const Byte* partEnd = p;
         while (*partEnd != 0 && *partEnd != R::kAnyRun) ++partEnd;
         const auto length = static_cast<std::size_t>(partEnd - p);
-        if (*partEnd == 0) {
-            const std::size_t rest = std::strlen(reinterpret_cast<const char*>(s));
-            return rest >= length && fitsAt<R>(p, length, s + (rest - length)) == Fit::kYes;
-        }
-        s = leftmostPlace<R>(p, length, s);
+        if (length > static_cast<std::size_t>(end - s)) return 0;
+        if (*partEnd == 0) return fitsAt<R>(p, length, end - length);
+        s = leftmostPlace<R>(p, length, s, end - length);
         if (s == nullptr) return 0;
         s += length;
         p = partEnd;

@@ -11,8 +11,10 @@ namespace tl {
 // characters, the empty run included (several in a row act as one); the one-character wildcard
 // stands for exactly one character, whatever it is, and never for the subject's end. There is
 // no escape. The empty pattern matches only the empty subject.
-// Cost: linear in the subject for a pattern with at most one star-free part after its first
-// star (*.pdf, *x*), at most subject length x pattern length comparisons otherwise.
+// One forward pass, no allocation, no recursion: at most subject length x pattern length
+// character comparisons, and in practice about one pass over the subject (a part between stars
+// is sought sixteen places at a time by its first two characters; the part after the last star
+// is compared once, with the subject's end).
 
 // "*" and "#"; ASCII a-z and A-Z alike, every other byte (128-255 too) exact. The browser's
 // matcher: the search, the filter and the file-type statistics.

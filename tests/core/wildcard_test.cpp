@@ -128,6 +128,29 @@ TEST(WildcardMatch, BothTextsEndAtTheirFirstZero) {
     EXPECT_EQ(run(WildcardMatch_Iterative_Zarv, "&def"sv, "abc\0def"sv), 0);
 }
 
+// A two-letter part at every place of subjects of every length up to well past two blocks of
+// sixteen, so that each place is found once by a whole block and once by the last, overlapping
+// one; the subject buffers are exactly sized, so that no search reads beyond them.
+TEST(WildcardMatch, FindsAPartAtEveryPlaceOfALongSubject) {
+    for (std::size_t length = 2; length <= 70; ++length) {
+        for (std::size_t place = 0; place + 2 <= length; ++place) {
+            std::string subject(length, '-');
+            subject.replace(place, 2, "Ab");
+            SCOPED_TRACE(testing::Message() << "subject \"" << subject << '"');
+            const bool atEnd = place + 2 == length;
+            EXPECT_EQ(run(Brumlik_Wildcard_CaseInsensitive, "*aB*", subject), 1);
+            EXPECT_EQ(run(Brumlik_Wildcard_CaseInsensitive, "*#B-*", subject), atEnd ? 0 : 1);
+            EXPECT_EQ(run(Brumlik_Wildcard_CaseInsensitive, "*aB", subject), atEnd ? 1 : 0);
+            EXPECT_EQ(run(Brumlik_Wildcard_CaseInsensitive, "*a*-", subject), atEnd ? 0 : 1);
+            EXPECT_EQ(run(Brumlik_Wildcard_CaseSensitive, "*aB*", subject), 0);
+            EXPECT_EQ(run(Brumlik_Wildcard_CaseSensitive, "*A#*", subject), 1);
+            EXPECT_EQ(run(Brumlik_Wildcard_CaseSensitive, "*b*", subject), 1);
+            EXPECT_EQ(run(WildcardMatch_Iterative_Zarv, "&Ab&", subject), 1);
+            EXPECT_EQ(run(IterativeWildcards, "*Ab*", subject), 1);
+        }
+    }
+}
+
 // ---- Agreement with a recursive reference ----------------------------------------------------
 
 struct Dialect {
@@ -140,17 +163,37 @@ struct Dialect {
 
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool referenceMatch(const Dialect& d, std::string_view pattern, std::string_view subject) {
-    if (pattern.empty()) return subject.empty();
-    if (pattern.front() == d.anyRun) {
-        return referenceMatch(d, pattern.substr(1), subject) ||
-               (!subject.empty() && referenceMatch(d, pattern, subject.substr(1)));
+// Whether pattern[i..] covers subject[j..], each pair worked out once (memo: -1 unknown, 0, 1),
+// so that long subjects with several stars stay cheap.
+class Reference {
+public:
+    Reference(const Dialect& d, std::string_view pattern, std::string_view subject)
+        : d_(d), pattern_(pattern), subject_(subject), memo_((pattern.size() + 1) * (subject.size() + 1), -1) {}
+
+    bool matches() { return covers(0, 0); }
+
+private:
+    bool covers(std::size_t i, std::size_t j) {
+        std::int8_t& known = memo_[i * (subject_.size() + 1) + j];
+        if (known < 0) known = work(i, j) ? 1 : 0;
+        return known == 1;
     }
-    if (subject.empty()) return false;
-    const char p = pattern.front(), s = subject.front();
-    const bool agree = p == d.anyOne || (d.foldCase ? asciiUpper(p) == asciiUpper(s) : p == s);
-    return agree && referenceMatch(d, pattern.substr(1), subject.substr(1));
-}
+
+    bool work(std::size_t i, std::size_t j) {
+        if (i == pattern_.size()) return j == subject_.size();
+        const char p = pattern_[i];
+        if (p == d_.anyRun) return covers(i + 1, j) || (j < subject_.size() && covers(i, j + 1));
+        if (j == subject_.size()) return false;
+        const char s = subject_[j];
+        const bool agree = p == d_.anyOne || (d_.foldCase ? asciiUpper(p) == asciiUpper(s) : p == s);
+        return agree && covers(i + 1, j + 1);
+    }
+
+    const Dialect& d_;
+    std::string_view pattern_;
+    std::string_view subject_;
+    std::vector<std::int8_t> memo_;
+};
 
 // Letters of both cases, both sets of wildcard characters, a blank and two bytes beyond ASCII
 // that differ by the case bit.
@@ -172,17 +215,18 @@ public:
     }
 
     // Half of the subjects are written from the pattern, so that many of them match; then one
-    // character may be replaced, dropped or added.
+    // character may be replaced, dropped or added. One in four stars or random subjects is long,
+    // for the matchers' block search.
     std::string subjectFor(const std::string& pattern) {
         std::string text;
         if (pick(2) == 0) {
-            text.resize(pick(13));
+            text.resize(pick(4) == 0 ? pick(70) : pick(13));
             for (char& c : text) c = anyCharacter();
             return text;
         }
         for (const char c : pattern) {
             if (c == dialect_.anyRun) {
-                for (std::size_t n = pick(4); n > 0; --n) text += anyCharacter();
+                for (std::size_t n = pick(4) == 0 ? pick(40) : pick(4); n > 0; --n) text += anyCharacter();
             } else if (c == dialect_.anyOne) {
                 text += anyCharacter();
             } else {
@@ -222,7 +266,7 @@ TEST(WildcardMatch, AgreesWithARecursiveReferenceOnRandomTexts) {
         for (int trial = 0; trial < kTrials && failures < 10; ++trial) {
             const std::string pattern = texts.pattern();
             const std::string subject = texts.subjectFor(pattern);
-            const std::int32_t expected = referenceMatch(d, pattern, subject) ? 1 : 0;
+            const std::int32_t expected = Reference(d, pattern, subject).matches() ? 1 : 0;
             matches += expected;
             const std::int32_t got = run(d.match, pattern, subject);
             if (got != expected) {

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/support/bench_support.h"
@@ -35,8 +36,8 @@ struct Entry {
     std::string name;  // padded with blanks to 256 characters
 };
 
-// Names as folders hold them: random words, numbered series sharing a long prefix, and
-// extensions in both cases.
+// Names as folders hold them: random words, numbered series that share a long prefix, and
+// extensions in both cases. A name may come twice; the caller keeps the first.
 std::string randomName(std::mt19937_64& random) {
     static constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-. ";
     static constexpr const char* kExtensions[] = {".txt", ".cpp", ".h", ".JPG", ".png", ".pdf", ".tar.gz", ""};
@@ -44,7 +45,11 @@ std::string randomName(std::mt19937_64& random) {
     std::uniform_int_distribution<int> extension(0, std::size(kExtensions) - 1);
     switch (kind(random)) {
     case 0:
-    case 1: return "IMG_" + std::to_string(std::uniform_int_distribution<int>(0, 99'999)(random)) + ".JPG";
+    case 1: {
+        char numbered[16];
+        std::snprintf(numbered, sizeof numbered, "IMG_%05d.JPG", std::uniform_int_distribution<int>(0, 99'999)(random));
+        return numbered;
+    }
     case 2: return "report-2023-" + std::to_string(std::uniform_int_distribution<int>(1, 9'999)(random)) + ".pdf";
     default: {
         std::string name;
@@ -59,6 +64,7 @@ std::string randomName(std::mt19937_64& random) {
 std::vector<Entry> makeEntries() {
     std::mt19937_64 random(20230108);
     std::vector<Entry> entries;
+    std::unordered_set<std::string> names;
     const std::time_t now = std::time(nullptr);
     std::uniform_int_distribution<std::int64_t> age(0, 10LL * 365 * 86400);
     std::uniform_real_distribution<double> magnitude(0.0, 10.0);
@@ -70,7 +76,8 @@ std::vector<Entry> makeEntries() {
         entry.size = tl::ADDCOMMASPADDEDLEN(folder ? 4096 : static_cast<std::int64_t>(std::pow(10.0, magnitude(random))));
         tl::writeStampText(now - age(random), stamp);
         entry.time.assign(stamp, sizeof stamp);
-        entry.name = k == 0 ? "." : k == 1 ? ".." : randomName(random);
+        do entry.name = k == 0 ? "." : k == 1 ? ".." : randomName(random);
+        while (!names.insert(entry.name).second);
         entry.name.resize(kNameField, ' ');
         entries.push_back(std::move(entry));
     }

@@ -130,6 +130,25 @@ TEST_F(StartupTest, MissingFontLeavesTheScreensFont) {
     EXPECT_EQ(con::selectedFont(), 0);
 }
 
+// A font file that is a folder, empty or not a font loads nothing: its handle is below 1, its key
+// leaves the built-in font, and start-up goes on without a word.
+TEST_F(StartupTest, FontsThatDoNotLoadGiveNoHandleAndNoMessage) {
+    font("MxPlus_ToshibaTxL2_8x16.ttf");
+    resources.folder("Px437_Portfolio_6x8.ttf");
+    resources.file("Mx437_DOS-V_re_JPN24.ttf");
+    resources.file("Px437_CompaqThin_8x16.ttf", "not a font");
+    settings("A\n100\n30\n1\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GE(tl::FNTHANDLE, 1);
+    EXPECT_LT(tl::FNTHANDLEA, 1);
+    EXPECT_LT(tl::FNTHANDLEJ, 1);
+    EXPECT_LT(tl::FNTHANDLEC, 1);
+    EXPECT_EQ(con::selectedFont(), 0);
+    EXPECT_EQ(con::screenColumns(), 100);
+}
+
 TEST_F(StartupTest, NoSettingsFileGivesTheDefaultsAndWaits) {
     EXPECT_EQ(run("wait 2\ntap 13\n"), 0);
     EXPECT_EQ(tl::XDIMCOL, 186);

@@ -7,12 +7,12 @@
 namespace tl {
 
 // Draws the torus turned by the angles a and b (radians) into frame, rows x columns characters,
-// row-major (row r, column c is byte r * columns + c). A point lands on row
+// row-major (row r, column c is byte r * columns + c). A point of the surface lands on row
 // rowOffset + rowScale * (its projected height) and column columnOffset + columnScale * (its
-// projected width); only cells with 0 < row < rows and 0 < column < columns are ever written, so
-// row 0, column 0 and every cell the torus misses keep the caller's bytes. The characters drawn
-// are the first twelve of ".,-~:;=!|s+x*#$@", darkest first. Points that fall outside the frame,
-// including those of non-finite angles or scales too large to project, draw nothing.
+// projected width); a cell shows the nearest point that lands on it (of equally near ones, the
+// first drawn) by one of the first twelve characters of ".,-~:;=!|s+x*#$@", darkest first. Only
+// cells with 0 < row < rows and 0 < column < columns are ever written: all of row 0 and of
+// column 0, and every cell the torus misses, keep the caller's bytes. Non-finite angles draw nothing.
 void Torus(char* frame, std::int32_t rows, std::int32_t columns, float a, float b, std::int32_t rowOffset,
            std::int32_t columnOffset, std::int32_t columnScale, std::int32_t rowScale);
 

@@ -1,9 +1,8 @@
 // The torus renderer against a plain form of the same arithmetic that takes the sine and cosine
 // of every angle step anew, on the torus screen's 100 x 302 frame with its opening parameters.
 // Checks that both draw the same frames byte for byte (exits with 1 otherwise), then prints the
-// median time per frame of 7 alternated runs, the frames per second of both and their ratio.
+// median time per frame of 5 alternated runs, the frames per second of both and their ratio.
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "core/torus.h"
 
 namespace {
@@ -18,7 +18,6 @@ namespace {
 constexpr std::int32_t kRows = 100;
 constexpr std::int32_t kColumns = 302;
 constexpr int kFramesPerRun = 120;
-constexpr int kRuns = 7;
 
 void plainTorus(char* frame, std::int32_t rows, std::int32_t columns, float a, float b, std::int32_t rowOffset,
                 std::int32_t columnOffset, std::int32_t columnScale, std::int32_t rowScale) {
@@ -75,17 +74,12 @@ double secondsPerFrame(Renderer render, std::vector<std::string>& frames) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFramesPerRun;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main() {
     std::vector<std::string> ourFrames, plainFrames;
     std::vector<double> ourTimes, plainTimes;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < bench::kRuns; ++run) {
         ourTimes.push_back(secondsPerFrame(tl::Torus, ourFrames));
         plainTimes.push_back(secondsPerFrame(plainTorus, plainFrames));
         if (ourFrames != plainFrames) {
@@ -107,8 +101,8 @@ int main() {
             return 1;
         }
     }
-    std::printf("torus frames identical to the plain arithmetic: %d frames\n", kRuns * kFramesPerRun + 3);
-    const double ours = median(ourTimes), plain = median(plainTimes);
+    std::printf("torus frames identical to the plain arithmetic: %d frames\n", bench::kRuns * kFramesPerRun + 3);
+    const double ours = bench::median(ourTimes), plain = bench::median(plainTimes);
     std::printf("Torus: %.3f ms\nplain_torus: %.3f ms\n", ours * 1e3, plain * 1e3);
     std::printf("Torus fps: %.1f fps\nplain_torus fps: %.1f fps\n", 1.0 / ours, 1.0 / plain);
     std::printf("Torus ratio: %.3f\n", ours / plain);

@@ -3,6 +3,7 @@
 #include "screen/boxes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "state/geometry.h"

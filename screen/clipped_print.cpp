@@ -2,6 +2,7 @@
 #include "screen/clipped_print.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "console/console.h"
 #include "screen/cursor_placement.h"

@@ -12,7 +12,7 @@ namespace tl {
 // with "[ caption ]" on its top edge (left out when the caption is empty) holding 13 labelled
 // raised buttons, three groups from the top and one from the bottom. Then repaints the list
 // window at its width (UPDATEWINDOWFRAME in the normal colours) and displays. The buttons stay
-// clear of each other while bottom - top is 41 or more. Leaves the list's normal colours in
+// clear of each other while bottom - top is 42 or more. Leaves the list's normal colours in
 // force and the print position where it was.
 void DRAWBOXCAPTION(std::int64_t bg, std::int64_t top, std::int64_t left, std::int64_t bottom, std::int64_t right,
                     std::string_view caption);

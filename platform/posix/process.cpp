@@ -42,8 +42,9 @@ bool workingFolder(std::string& path) {
             path.resize(path.size() * 2);
             continue;
         }
+        const int error = errno;
         path.clear();
-        if (errno == ENOENT) {
+        if (error == ENOENT) {
             // A removed folder keeps its last name in the kernel's link, marked as deleted.
             constexpr std::string_view deletedMark = " (deleted)";
             const std::string name = linkTarget("/proc/self/cwd");

@@ -9,14 +9,13 @@
 #include "console/console.h"
 #include "core/date_texts.h"
 #include "screen/cursor_placement.h"
-#include "screen/key_codes.h"
 #include "screen/status_row.h"
 
 namespace tl {
 
 namespace {
 
-constexpr std::int32_t kInsertReleased = -key::ins;
+constexpr std::int32_t kInsertReleased = -con::key::ins;
 constexpr std::int16_t kBlockStart = 0;
 constexpr std::int16_t kUnderlineStart = 30;
 constexpr std::int16_t kShapeEnd = 31;
@@ -27,7 +26,7 @@ void markActivity() {
     STEPPING = 10;
 }
 
-bool down(KeyCode key) { return con::keyDown(key) != 0; }
+bool down(con::KeyCode key) { return con::keyDown(key) != 0; }
 
 // The busy status of an action, with the cursor saved to be put back before its done status.
 void showBusy(std::string text) {
@@ -70,10 +69,10 @@ void reportBothAltKeys() {
 }
 
 void quitOnKeys() {
-    const bool alt = down(key::leftAlt) || down(key::rightAlt);
-    const bool ctrl = down(key::leftCtrl) || down(key::rightCtrl);
-    const bool q = down(key::upperQ) || down(key::lowerQ);
-    const bool x = down(key::upperX) || down(key::lowerX);
+    const bool alt = down(con::key::leftAlt) || down(con::key::rightAlt);
+    const bool ctrl = down(con::key::leftCtrl) || down(con::key::rightCtrl);
+    const bool q = down(con::key::upperQ) || down(con::key::lowerQ);
+    const bool x = down(con::key::upperX) || down(con::key::lowerX);
     if (!((alt || ctrl) && (q || x))) return;
     UPDATENEXTTOCCL_BUSY("Terminating...");
     con::endProgram();

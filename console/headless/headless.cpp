@@ -80,7 +80,7 @@ void emit(std::string_view text) {
     }
 }
 
-std::string typedTextFor(int key) {
+std::string typedTextFor(KeyCode key) {
     if (key >= 1 && key <= 255) return std::string(1, static_cast<char>(key));
     if (key % 256 == 0 && key / 256 >= 1 && key / 256 <= 255) return std::string{'\0', static_cast<char>(key / 256)};
     return {};
@@ -265,8 +265,8 @@ void setClock(std::string_view dateTime) {
 void advanceClock(double seconds) { state().now += toNanoseconds(seconds); }
 long double clockSeconds() { return backend::now(); }
 
-void pressKey(int key) { input::keyPressed(key, typedTextFor(key)); }
-void releaseKey(int key) { input::keyReleased(key); }
+void pressKey(KeyCode key) { input::keyPressed(key, typedTextFor(key)); }
+void releaseKey(KeyCode key) { input::keyReleased(key); }
 void typeCharacter(unsigned char character) { input::typed(std::string(1, static_cast<char>(character))); }
 void typeExtended(unsigned char scanCode) { input::typed(std::string{'\0', static_cast<char>(scanCode)}); }
 void mouseMove(int column, int row) { input::mouseMoved(column, row); }

@@ -182,7 +182,7 @@ bool offerKey(const KeyStroke& stroke) {
         if (answer != DialogAnswer::Unanswered) answerDialog(answer);
         return false;
     }
-    if (stroke.key != 13 || !stroke.alt) return true;
+    if (stroke.key != key::enter || !stroke.alt) return true;
     WindowShared& s = shared();
     bool on = false;
     {

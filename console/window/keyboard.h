@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "console/key_codes.h"
+
 namespace con {
 
 // A press as the console numbers it, with the modifiers held at the time.
 struct KeyStroke {
-    int key = 0;           // the key number (console.h): character, scan code x 256, or a modifier
+    KeyCode key = 0;       // character, scan code x 256, or a modifier
     std::string typed;     // what goes into the typed-key buffer; empty for a modifier
     bool alt = false;      // for the runtime's own Alt+Enter
 };

@@ -12,13 +12,12 @@
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "pass_fixture.h"
-#include "screen/key_codes.h"
 
 namespace {
 
 using namespace pass_test;
-using tl::KeyCode;
-namespace key = tl::key;
+using con::KeyCode;
+namespace key = con::key;
 namespace headless = con::headless;
 
 class Quitting : public ::testing::Test {

@@ -1,6 +1,6 @@
-// Key events to key numbers: modifiers by side, extended keys by scan code, character keys by
+// Key events to key codes: modifiers by side, extended keys by scan code, character keys by
 // their code page 437 character. Focus loss releases every key, so none stays down.
-#include "console/window/keyboard.h"
+#include "console/x11/keyboard.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -13,13 +13,14 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/input.h"
+#include "console/window/window_system.h"
 
 namespace con {
 
 namespace {
 
 struct Keyboard {
-    Display* display = nullptr;                 // window thread only
+    Display* display = nullptr;                     // the keyboard's connection; window thread only
     std::unordered_map<unsigned, KeyCode> pressed;  // X key code held -> the key code its press set (0: taken by the runtime)
 };
 
@@ -113,7 +114,7 @@ bool isBreak(XKeyEvent& event) {
     return sym == XK_Break || (sym == XK_Pause && (event.state & ControlMask) != 0);
 }
 
-void press(XKeyEvent& event, const std::function<bool(const KeyStroke&)>& offer) {
+void press(XKeyEvent& event) {
     const auto held = keyboard.pressed.find(event.keycode);
     if (held != keyboard.pressed.end()) {  // auto-repeat: the key stays down and types again
         if (held->second != 0) input::keyPressed(held->second, strokeOf(event).typed);
@@ -122,7 +123,7 @@ void press(XKeyEvent& event, const std::function<bool(const KeyStroke&)>& offer)
     if (isBreak(event)) backend::endProgram();
     const KeyStroke stroke = strokeOf(event);
     if (stroke.key == 0) return;
-    const bool forProgram = offer(stroke);
+    const bool forProgram = offerKey(stroke);
     keyboard.pressed[event.keycode] = forProgram ? stroke.key : 0;
     if (forProgram) input::keyPressed(stroke.key, stroke.typed);
 }
@@ -143,8 +144,12 @@ void release(const XKeyEvent& event) {
 
 }  // namespace
 
-void watchKeyboard(void* display, unsigned long window) {
-    keyboard.display = static_cast<Display*>(display);
+bool openKeyboard() {
+    keyboard.display = XOpenDisplay(nullptr);
+    return keyboard.display != nullptr;
+}
+
+void watchKeyboard(unsigned long window) {
     // Held keys repeat as presses alone, without a release between them.
     XkbSetDetectableAutoRepeat(keyboard.display, True, nullptr);
     XSelectInput(keyboard.display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
@@ -153,12 +158,12 @@ void watchKeyboard(void* display, unsigned long window) {
 
 int keyboardDescriptor() { return ConnectionNumber(keyboard.display); }
 
-void readKeyboard(const std::function<bool(const KeyStroke&)>& offer) {
+void native::readKeyboard() {
     while (XPending(keyboard.display) > 0) {
         XEvent event;
         XNextEvent(keyboard.display, &event);
         switch (event.type) {
-            case KeyPress: press(event.xkey, offer); break;
+            case KeyPress: press(event.xkey); break;
             case KeyRelease: release(event.xkey); break;
             case FocusOut:
                 input::releaseAllKeys();

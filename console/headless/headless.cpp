@@ -1,5 +1,13 @@
 // The headless backend: a virtual clock, scripted input, and a window that is only a record of
 // what the program asked of it. Everything runs on the caller's thread.
+//
+//   [x] clock         virtual: set and moved by the tests, by the program's waits and busy polls
+//   [x] display       the page kept as the shown screen; display requests counted
+//   [x] input         keys, typed text, mouse and clipboard from the tests or the script
+//   [x] window        title, icon, position, size and full screen recorded for the tests to read
+//   [x] error dialog  recorded, answered as the tests or the script say
+//   [x] run           driver.cpp: the scripted driver's arguments and script
+//   [ ] pixels: nothing is drawn, so fonts and rectangles are only recorded on the page
 #include "console/headless/headless.h"
 
 #include <unistd.h>

@@ -49,5 +49,6 @@ inline constinit std::int64_t DOUBLE_LEFTCLICK = 0;     // 1 when the left click
 inline constinit std::int64_t DOUBLE_RIGHTCLICK = 0;    // 1 when the right click log holds a double click
 inline constinit std::int64_t SHUTDOWNISNOLONGER = 0;   // 1: the left button's hold is disarmed
 inline constinit std::int64_t SHUTDOWNISNOLONGERR = 0;  // 1: the right button's hold is disarmed
+inline constinit std::int64_t RIGHTHOLDFIRED = 0;       // 1 only in the pass in which the right hold fires; the detection sets and clears it
 
 }  // namespace tl

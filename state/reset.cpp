@@ -217,6 +217,7 @@ void resetState() {
     DOUBLE_RIGHTCLICK = {};
     SHUTDOWNISNOLONGER = {};
     SHUTDOWNISNOLONGERR = {};
+    RIGHTHOLDFIRED = {};
     // listing.h
     FILEARRAY = {};
     FILEARRAY_TREE = {};

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "browser/pool_reservation.h"
@@ -47,6 +48,13 @@ std::string shortDecimal(double value) {
 std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
 
 }  // namespace
+
+std::int64_t addToTotalSize(std::int64_t total, std::int64_t size) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (size > 0 && total > Limits::max() - size) return Limits::max();
+    if (size < 0 && total < Limits::min() - size) return Limits::min();
+    return total + size;
+}
 
 std::string walkPath() {
     std::string path = PATHTOENGAGE;
@@ -131,7 +139,7 @@ void LISTINGBUILD() {
     TOTALSIZE = 0;
     const std::int64_t n = POSIX_FILEDIRCOUNT;
     for (std::int64_t i = 1; i <= n; ++i) {
-        TOTALSIZE += std::stoll(FILESIRAW[i]);
+        TOTALSIZE = addToTotalSize(TOTALSIZE, std::stoll(FILESIRAW[i]));
         FILEARRAY[i] = FILETY[i] + "  " + FILESI[i] + "  " + FILETM[i] + "  " + FILENA[i];
     }
     FILEARRAY[n + 1] = "";

@@ -26,6 +26,10 @@ void PAINTFROMTOP();
 // PAINTFROMTOP with the position readout, presented.
 void VIEWRESET();
 
+// total + size, held at the largest (or smallest) 64-bit value instead of wrapping past it: a
+// folder of sparse files can claim more than 2^63 bytes.
+std::int64_t addToTotalSize(std::int64_t total, std::int64_t size);
+
 // The browsed folder as the walkers take it: without its separator (empty for the root).
 std::string walkPath();
 

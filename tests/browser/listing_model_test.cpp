@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,44 @@ TEST_F(ListingModelTest, FolderOfOnlyDotEntriesListsThemAndTheFooter) {
     EXPECT_EQ(tl::FILEARRAY[5], "Directories: ..................2");
     EXPECT_EQ(tl::FILEARRAY[6], "Files:       ..................0");
     EXPECT_EQ(tl::TOTALSIZE, sizeOf(folder / ".") + sizeOf(folder / ".."));
+}
+
+// Sparse files can claim sizes whose sum passes 2^63 - 1; the total stops there.
+TEST(TotalSize, SumsExactlyAndHoldsAtTheLargestValue) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kFiveEB = std::int64_t{5} << 60;
+    struct Case {
+        std::vector<std::int64_t> sizes;
+        std::int64_t total;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{4096, 4096, 10}, 8202},
+        {{kFiveEB}, kFiveEB},
+        {{kFiveEB, kFiveEB}, kMax},
+        {{kFiveEB, kFiveEB, 4096}, kMax},
+        {{kMax - 1, 1}, kMax},
+        {{kMax, 1}, kMax},
+        {{kMax, kMax, kMax}, kMax},
+    };
+    for (const Case& c : cases) {
+        std::int64_t total = 0;
+        for (const std::int64_t size : c.sizes) total = tl::addToTotalSize(total, size);
+        EXPECT_EQ(total, c.total) << testing::PrintToString(c.sizes);
+    }
+}
+
+TEST_F(ListingModelTest, FooterTotalOfTwoHugeSparseFilesDoesNotWrap) {
+    const std::string fiveEB = std::to_string(std::int64_t{5} << 60);
+    tl::POSIX_FILEDIRCOUNT = 2;
+    for (tl::OneBased<std::string>* column : {&tl::FILETY, &tl::FILESI, &tl::FILESIRAW, &tl::FILETM, &tl::FILENA}) {
+        column->resize(3);
+    }
+    tl::FILESIRAW[1] = tl::FILESIRAW[2] = fiveEB;
+    tl::LISTINGBUILD();
+    EXPECT_EQ(tl::TOTALSIZE, std::numeric_limits<std::int64_t>::max());
+    // 9,223,372,036,854,775,807 in the 19-character field keeps its rightmost characters.
+    EXPECT_EQ(tl::FILEARRAY[7], "TotalSize:   372,036,854,775,807");
 }
 
 TEST_F(ListingModelTest, FolderThatCannotBeReadListsOnlyTheFooter) {

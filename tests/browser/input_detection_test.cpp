@@ -13,12 +13,11 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "pass_fixture.h"
-#include "screen/key_codes.h"
 
 namespace {
 
 using namespace pass_test;
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 
 class InputDetection : public ::testing::Test {
@@ -32,7 +31,7 @@ protected:
 
 TEST_F(InputDetection, BackquoteAndSlashReleasesLastOnePass) {
     struct Case {
-        tl::KeyCode key;
+        con::KeyCode key;
         std::int64_t* released;
     };
     for (const Case& c : {Case{key::backquote, &tl::ISTILDERELEASED}, Case{key::slash, &tl::ISSLASHRELEASED}}) {
@@ -67,7 +66,7 @@ TEST_F(InputDetection, ReleaseOfAKeyHeldAgainIsNotFlagged) {
 
 TEST_F(InputDetection, FunctionKeyReleaseFlagsAreOneForOnePass) {
     struct Case {
-        tl::KeyCode key;
+        con::KeyCode key;
         std::int64_t* flag;
     };
     const Case cases[] = {{key::f12, &tl::ISF12RELEASED_FLAG},
@@ -129,8 +128,8 @@ TEST_F(InputDetection, EnterReleasedUnderRightAltIsReleasedWithRightAlt) {
         const char* name;
         std::vector<Step> steps;
     };
-    const auto down = [](tl::KeyCode k) { return [k] { headless::pressKey(k); }; };
-    const auto up = [](tl::KeyCode k) { return [k] { headless::releaseKey(k); }; };
+    const auto down = [](con::KeyCode k) { return [k] { headless::pressKey(k); }; };
+    const auto up = [](con::KeyCode k) { return [k] { headless::releaseKey(k); }; };
     const Case cases[] = {
         {"Enter, right Alt, Enter up, right Alt up",
          {{down(key::enter), -1}, {down(key::rightAlt), -1}, {up(key::enter), -1}, {up(key::rightAlt), 1}, {[] {}, 0}}},
@@ -175,7 +174,7 @@ void tapsAt(double time) {
 }
 
 // A tap: pressed at one time and released at another, each seen by a pass.
-void tap(tl::KeyCode k, double pressed, double released) {
+void tap(con::KeyCode k, double pressed, double released) {
     headless::pressKey(k);
     tapsAt(pressed);
     headless::releaseKey(k);
@@ -326,7 +325,7 @@ TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
         std::function<void()> at3;     // input taken by the pass at noon + 3 s
         bool quits;
     };
-    const auto holdKey = [](tl::KeyCode k) {
+    const auto holdKey = [](con::KeyCode k) {
         return [k] {
             headless::pressKey(k);
             passAt(3.0);
@@ -412,6 +411,36 @@ TEST_F(InputDetection, RightHoldClearsTheButtonState) {
         EXPECT_EQ(tl::SAVEMOUSEXR, 11);
         EXPECT_EQ(tl::SHUTDOWNISNOLONGERR, 0);
     }
+}
+
+// The hold's signal is 1 in the pass that fires it and in no other: not while it builds up, not
+// while the button stays held after it, not for a press that moved; a new press fires anew.
+TEST_F(InputDetection, RightHoldSignalLastsTheFiringPassOnly) {
+    const auto signalAt = [](double at) {
+        passAt(at);
+        return tl::RIGHTHOLDFIRED;
+    };
+    headless::mouseMove(10, 4);
+    EXPECT_EQ(signalAt(1.0), 0);
+    headless::mousePress(2);
+    EXPECT_EQ(signalAt(2.0), 0);
+    EXPECT_EQ(signalAt(6.0), 0) << "exactly 4 s is not yet a hold";
+    EXPECT_EQ(signalAt(6.001), 1);
+    EXPECT_EQ(signalAt(6.002), 0);
+    EXPECT_EQ(signalAt(9.0), 0);
+    // Still held: the next message shows the button down, and that press fires once more.
+    headless::mouseMove(11, 4);
+    EXPECT_EQ(signalAt(10.0), 0);
+    EXPECT_EQ(signalAt(14.5), 1);
+    EXPECT_EQ(signalAt(15.0), 0);
+
+    freshBrowser();
+    headless::mouseMove(10, 4);
+    EXPECT_EQ(signalAt(1.0), 0);
+    headless::mousePress(2);
+    EXPECT_EQ(signalAt(2.0), 0);
+    headless::mouseMove(11, 4);
+    for (const double at : {3.0, 6.5, 9.0}) EXPECT_EQ(signalAt(at), 0) << "moved away, at " << at;
 }
 
 // Two clicks each pressed in one pass and released in the next.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/actions/tree_loads.h"
 #include "browser/font_choice.h"
-#include "browser/listing_model.h"
 #include "browser/settings_file.h"
 #include "browser/startup.h"
 #include "state/state.h"

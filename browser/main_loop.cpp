@@ -2,6 +2,7 @@
 // A request set by a step is consumed by a later step of the same pass, or waits for the next.
 #include "browser/main_loop.h"
 
+#include "browser/actions/sorting.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
 #include "browser/listing_model.h"
@@ -29,6 +30,7 @@ void MAINLOOPPASS() {
     detectClicksAndHolds();                        // 19. clicks, double clicks and holds; the left hold quits
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
+    sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }
 

@@ -2,6 +2,7 @@
 // each backend supplies. Exactly one backend is linked into a program.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,8 @@ void setStartDirectory(std::string directory);
 void resetRuntime();
 void resetLimiter();
 void resetPaletteRegisters();
+// Memory reservations larger than `bytes` fail, as when the address space is used up;
+// resetRuntime lifts the limit.
+void limitReservations(std::int64_t bytes);
 
 }  // namespace con

@@ -79,7 +79,6 @@ std::string walkPath() {
 }
 
 void INITIALLOAD() {
-    FIELDLINELEN = 19;
     locateHidden(1, 1);
     con::setColor(9, 0);
     SHOWF1();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "browser/settings_file.h"
 #include "state/pool.h"
 #include "console/console.h"
 
@@ -28,8 +29,8 @@ std::int64_t poolGigabytes(const std::string& line4) {
         const auto result = std::from_chars(begin, end, value);
         if (result.ec == std::errc{} && result.ptr == end && value >= 1 && value <= maxGigabytes) return value;
     }
-    std::fprintf(stderr, "Treloom.ini, line 4: \"%s\" is not a positive whole number of GB; using %lld GB\n",
-                 line4.c_str(), static_cast<long long>(defaultPoolGigabytes));
+    refuseSetting(4, line4,
+                  "is not a positive whole number of GB; using " + std::to_string(defaultPoolGigabytes) + " GB");
     return defaultPoolGigabytes;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "state/folders.h"
 #include "state/geometry.h"
@@ -14,19 +15,31 @@ namespace tl {
 
 namespace {
 
+// A refused value is quoted up to this many characters, then "...".
+constexpr std::size_t quotedLength = 40;
+
 // The count of a settings line, or the default with a message when the window cannot hold it.
-std::int64_t countSetting(const std::string& file, int lineNumber, const std::string& line, const char* what,
-                          std::int64_t limit, std::int64_t fallback) {
+std::int64_t countSetting(int lineNumber, const std::string& line, const char* what, std::int64_t limit,
+                          std::int64_t fallback) {
     double value = 0;
     if (settingNumber(line, value) && value >= 1 && value <= static_cast<double>(limit)) {
         return static_cast<std::int64_t>(value);
     }
-    std::fprintf(stderr, "%s, line %d: \"%s\" is not a number of %s from 1 to %lld; using %lld\n", file.c_str(),
-                 lineNumber, line.c_str(), what, static_cast<long long>(limit), static_cast<long long>(fallback));
+    refuseSetting(lineNumber, line,
+                  "is not a number of " + std::string(what) + " from 1 to " + std::to_string(limit) + "; using " +
+                      std::to_string(fallback));
     return fallback;
 }
 
 }  // namespace
+
+std::string settingsFile() { return PSPLIKE + "Treloom.ini"; }
+
+void refuseSetting(int lineNumber, const std::string& value, const std::string& reason) {
+    const std::string quoted = value.size() > quotedLength ? value.substr(0, quotedLength) + "..." : value;
+    std::fprintf(stderr, "%s, line %d: \"%s\" %s\n", settingsFile().c_str(), lineNumber, quoted.c_str(),
+                 reason.c_str());
+}
 
 bool settingNumber(const std::string& line, double& value) {
     const char* start = line.c_str();
@@ -41,7 +54,7 @@ bool settingNumber(const std::string& line, double& value) {
 void READSETTINGS() {
     WAITINGFORAKEY.clear();
     LINE3.clear();
-    const std::string file = PSPLIKE + "Treloom.ini";
+    const std::string file = settingsFile();
     if (!con::fileExists(file)) return;
     const int number = con::freeFile();
     if (!con::openText(file, number)) return;
@@ -50,9 +63,10 @@ void READSETTINGS() {
     }
     con::closeFile(number);
     WAITINGFORAKEY = LINE1;
-    XDIMCOL = countSetting(file, 2, LINE2, "columns", maxColumns, XDIMCOL);
-    // An empty line 3 asks for the wait and the window's own size; the default stands meanwhile.
-    if (!LINE3.empty()) YDIMROW = countSetting(file, 3, LINE3, "list rows", maxRows, YDIMROW);
+    // An empty or missing line gives no count: line 2 keeps the default columns, and line 3 asks for
+    // the wait and the window's own size, the default standing meanwhile.
+    if (!LINE2.empty()) XDIMCOL = countSetting(2, LINE2, "columns", maxColumns, XDIMCOL);
+    if (!LINE3.empty()) YDIMROW = countSetting(3, LINE3, "list rows", maxRows, YDIMROW);
 }
 
 }  // namespace tl

@@ -11,9 +11,18 @@ inline constexpr std::int64_t maxColumns = 1024;
 inline constexpr std::int64_t maxRows = 512;
 
 // Reads the file's first four lines into LINE1 to LINE4 (missing lines empty) and takes the
-// font key, the columns and the rows from them. A column or row count that is no number or that
-// the window cannot hold is refused with a message on standard error; the default stays.
+// font key, the columns and the rows from them. An empty line gives no count and says nothing;
+// a count that is no number or that the window cannot hold is refused (refuseSetting) and the
+// default stays.
 void READSETTINGS();
+
+// The settings file: "Treloom.ini" in the resource folder.
+std::string settingsFile();
+
+// Tells on standard error that a value of the settings file is refused, as
+// <file>, line <n>: "<value>" <reason>
+// with the value cut to a readable length.
+void refuseSetting(int lineNumber, const std::string& value, const std::string& reason);
 
 // The leading number of a settings line, rounded to the nearest whole number (a half to the
 // even neighbour); false when the line starts with no number.

@@ -5,8 +5,8 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 
 #include "console/console.h"
@@ -19,6 +19,18 @@ namespace {
 std::vector<FontFile>& fonts() {  // handle n is element n - 1
     static std::vector<FontFile> table;
     return table;
+}
+
+// The whole file; false when it cannot be read to its end, as a folder cannot.
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return false;
+    unsigned char chunk[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    }
+    return std::ferror(file.get()) == 0;
 }
 
 }  // namespace
@@ -46,9 +58,8 @@ bool measureFont(const std::vector<unsigned char>& bytes, int pixelSize, int& ce
 
 int loadFont(const std::string& path, int pixelSize) {
     if (pixelSize < 1) return -1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
-    FontFile font{path, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}), pixelSize, 0, 0};
+    FontFile font{path, {}, pixelSize, 0, 0};
+    if (!readWholeFile(path, font.bytes)) return -1;
     if (!measureFont(font.bytes, pixelSize, font.cellWidth, font.cellHeight)) return -1;
     // The window's refresh reads the table under the page lock.
     std::lock_guard<std::mutex> guard(pageLock());

@@ -2,8 +2,10 @@
 // fill, search and length. They take everything as arguments and keep no state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace tl {
 
@@ -30,5 +32,16 @@ std::int64_t ZARV_strlen(const char* text);
 // Bytes before the first line feed; zero bytes do not stop the count. The whole text's length
 // when it holds no line feed.
 std::int64_t ZARV_strlenLF(std::string_view text);
+
+// A character array, a literal among them: every byte but a terminating zero at its end.
+template <std::size_t N>
+std::int64_t ZARV_strlenLF(const char (&text)[N]) {
+    return ZARV_strlenLF(std::string_view(text, N - (text[N - 1] == '\0')));
+}
+
+// A bare pointer gives no length: the count could only stop at a zero or read past the text.
+template <class Pointer>
+    requires std::is_pointer_v<Pointer>
+std::int64_t ZARV_strlenLF(Pointer text) = delete;
 
 }  // namespace tl

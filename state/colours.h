@@ -4,11 +4,16 @@
 
 #include <cstdint>
 
+#include "state/declare.h"
+
 namespace tl {
 
-inline constinit std::int64_t NORMALFRGR = 0;    // foreground of list rows, 3
-inline constinit std::int64_t NORMALBCKGR = 0;   // background of list rows, 0
-inline constinit std::int64_t INVERSEFRGR = 0;   // foreground of the cursor line, 0
-inline constinit std::int64_t INVERSEBCKGR = 0;  // background of the cursor line, 3
+#define TL_COLOURS_GLOBALS(VALUE, OBJECT) \
+    VALUE(std::int64_t, NORMALFRGR, 0)    /* foreground of list rows; SETDEFAULTS makes it 3 */ \
+    VALUE(std::int64_t, NORMALBCKGR, 0)   /* background of list rows; SETDEFAULTS makes it 0 */ \
+    VALUE(std::int64_t, INVERSEFRGR, 0)   /* foreground of the cursor line; SETDEFAULTS makes it 0 */ \
+    VALUE(std::int64_t, INVERSEBCKGR, 0)  /* background of the cursor line; SETDEFAULTS makes it 3 */ \
+
+TL_COLOURS_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 
 }  // namespace tl

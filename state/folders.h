@@ -4,11 +4,16 @@
 
 #include <string>
 
+#include "state/declare.h"
+
 namespace tl {
 
-inline std::string REVISION;      // revision text, "7+"; set by start-up; read by the titles and the help screen
-inline std::string REVDATE;       // revision date, "2023-Jan-08"; set by start-up; read by the help screen
-inline std::string PSPLIKE;       // resource folder (fonts, settings file); set by start-up
-inline std::string PATHTOENGAGE;  // folder being browsed; set by start-up and on entering a folder
+#define TL_FOLDERS_GLOBALS(VALUE, OBJECT) \
+    OBJECT(std::string, REVISION)      /* revision text, "7+"; set by start-up; read by the titles and the help screen */ \
+    OBJECT(std::string, REVDATE)       /* revision date, "2023-Jan-08"; set by start-up; read by the help screen */ \
+    OBJECT(std::string, PSPLIKE)       /* resource folder (fonts, settings file); set by start-up */ \
+    OBJECT(std::string, PATHTOENGAGE)  /* folder being browsed; set by start-up and on entering a folder */ \
+
+TL_FOLDERS_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 
 }  // namespace tl

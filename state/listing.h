@@ -5,33 +5,37 @@
 #include <cstdint>
 #include <string>
 
+#include "state/declare.h"
 #include "state/one_based.h"
 
 namespace tl {
 
-inline OneBased<std::string> FILEARRAY;                // directory view: one listing line per entry, then five footer lines
-inline OneBased<std::string> FILEARRAY_TREE;           // tree view lines (each ending with a zero character) or file-view lines
-inline OneBased<std::int32_t> FILEARRAY_FILTERFASTER;  // base-view indexes of the lines that pass the filter, in order
-inline constinit std::int64_t FILECOUNT = 0;           // lines of the view now shown (filtered lines while a filter is on)
-inline constinit std::int64_t FILECOUNT_DIR = 0;       // lines of the directory view
-inline constinit std::int64_t FILECOUNT_TREE = 0;      // tree lines, or 64-byte lines of the file view
-inline constinit std::int64_t FILECOUNT_FILTER = 0;    // lines that pass the filter
-inline constinit std::int64_t FIELDLINELEN = 0;        // width of the dot-filled number field, 19
-inline constinit std::int64_t FIELDLINENUM = 0;        // width of the line-number field of the view shown (FILECOUNT with digit groups)
-inline constinit std::int64_t FIELDLINENUM_DIR = 0;    // the same for the directory view
-inline constinit std::int64_t FIELDLINENUM_TREE = 0;   // the same for the tree or file view
-inline constinit std::int64_t FIELDLINENUM_FILTER = 0; // the same for the filtered view
-inline constinit std::int64_t POSIX_FILEDIRCOUNT = 0;  // entries read from the browsed folder, "." and ".." included
-inline constinit std::int64_t POSIX_DIRCOUNT = 0;      // of those, the directories
-inline constinit std::int64_t POSIX_FILECOUNT = 0;     // of those, the regular files
-inline constinit std::int64_t TOTALSIZE = 0;           // sum of the listed entries' sizes, folders included
-inline constinit std::int64_t FLD = 0;                 // folders that opened in the counting walk, the start included
-inline constinit std::int64_t FLS = 0;                 // other entries of the counting walk
-inline OneBased<std::string> FILETY;                   // per entry: type column
-inline OneBased<std::string> FILESI;                   // per entry: size field
-inline OneBased<std::string> FILESIRAW;                // per entry: size as plain decimal digits
-inline OneBased<std::string> FILETM;                   // per entry: time stamp text
-inline OneBased<std::string> FILENA;                   // per entry: name
-inline constinit std::int16_t WHICHCOLUMNISSORTED = 0; // 0 none, 1..4 the column last sorted by F1..F4; reset on entering a folder
+#define TL_LISTING_GLOBALS(VALUE, OBJECT) \
+    OBJECT(OneBased<std::string>, FILEARRAY)                /* directory view: one listing line per entry, then five footer lines */ \
+    OBJECT(OneBased<std::string>, FILEARRAY_TREE)           /* tree view lines (each ending with a zero character) or file-view lines */ \
+    OBJECT(OneBased<std::int32_t>, FILEARRAY_FILTERFASTER)  /* base-view indexes of the lines that pass the filter, in order */ \
+    VALUE(std::int64_t, FILECOUNT, 0)                       /* lines of the view now shown (filtered lines while a filter is on) */ \
+    VALUE(std::int64_t, FILECOUNT_DIR, 0)                   /* lines of the directory view */ \
+    VALUE(std::int64_t, FILECOUNT_TREE, 0)                  /* tree lines, or 64-byte lines of the file view */ \
+    VALUE(std::int64_t, FILECOUNT_FILTER, 0)                /* lines that pass the filter */ \
+    VALUE(std::int64_t, FIELDLINELEN, 19)                   /* width of the dot-filled number field */ \
+    VALUE(std::int64_t, FIELDLINENUM, 0)                    /* width of the line-number field of the view shown (FILECOUNT with digit groups) */ \
+    VALUE(std::int64_t, FIELDLINENUM_DIR, 0)                /* the same for the directory view */ \
+    VALUE(std::int64_t, FIELDLINENUM_TREE, 0)               /* the same for the tree or file view */ \
+    VALUE(std::int64_t, FIELDLINENUM_FILTER, 0)             /* the same for the filtered view */ \
+    VALUE(std::int64_t, POSIX_FILEDIRCOUNT, 0)              /* entries read from the browsed folder, "." and ".." included */ \
+    VALUE(std::int64_t, POSIX_DIRCOUNT, 0)                  /* of those, the directories */ \
+    VALUE(std::int64_t, POSIX_FILECOUNT, 0)                 /* of those, the regular files */ \
+    VALUE(std::int64_t, TOTALSIZE, 0)                       /* sum of the listed entries' sizes, folders included */ \
+    VALUE(std::int64_t, FLD, 0)                             /* folders that opened in the counting walk, the start included */ \
+    VALUE(std::int64_t, FLS, 0)                             /* other entries of the counting walk */ \
+    OBJECT(OneBased<std::string>, FILETY)                   /* per entry: type column */ \
+    OBJECT(OneBased<std::string>, FILESI)                   /* per entry: size field */ \
+    OBJECT(OneBased<std::string>, FILESIRAW)                /* per entry: size as plain decimal digits */ \
+    OBJECT(OneBased<std::string>, FILETM)                   /* per entry: time stamp text */ \
+    OBJECT(OneBased<std::string>, FILENA)                   /* per entry: name */ \
+    VALUE(std::int16_t, WHICHCOLUMNISSORTED, 0)             /* 0 none, 1..4 the column last sorted by F1..F4; reset on entering a folder */ \
+
+TL_LISTING_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 
 }  // namespace tl

@@ -4,12 +4,17 @@
 
 #include <cstdint>
 
+#include "state/declare.h"
+
 namespace tl {
 
-inline constinit std::uint8_t* MHANDLEXMM = nullptr;            // the pool's memory
-inline constinit std::int64_t POOLTOHOUSEPATHS_MAXSIZE = 0;     // capacity in bytes
-inline constinit std::int64_t POOLTOHOUSEPATHS_REALSIZE = 0;    // bytes in use; 0 after an overflow
-inline constinit std::int64_t ENTRIES = 0;                      // records or lines the last reader put into the pool
-inline constinit std::int32_t FFF = 0;                          // file number open in the file view; stays open until the next
+#define TL_POOL_GLOBALS(VALUE, OBJECT) \
+    VALUE(std::uint8_t*, MHANDLEXMM, nullptr)          /* the pool's memory */ \
+    VALUE(std::int64_t, POOLTOHOUSEPATHS_MAXSIZE, 0)   /* capacity in bytes */ \
+    VALUE(std::int64_t, POOLTOHOUSEPATHS_REALSIZE, 0)  /* bytes in use; 0 after an overflow */ \
+    VALUE(std::int64_t, ENTRIES, 0)                    /* records or lines the last reader put into the pool */ \
+    VALUE(std::int32_t, FFF, 0)                        /* file number open in the file view; stays open until the next */ \
+
+TL_POOL_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 
 }  // namespace tl

@@ -5,16 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "state/declare.h"
 #include "state/one_based.h"
 
 namespace tl {
 
-inline FixedOneBased<std::string, 40> POPULARFORMATS;  // file-type patterns of the statistics
-inline constinit std::int64_t I = 0;                   // loop counter
-inline constinit std::int64_t J = 0;                   // loop counter
-inline constinit std::int64_t MUMBOJUMBO = 0;          // loop counter
-inline std::string NEEDLE;                             // wildcard pattern, ending with a zero character
-inline std::string HAYSTACK;                           // wildcard subject, ending with a zero character
-inline constinit std::int16_t ELAPSEDTIME = 0;         // whole seconds of a timed run
+using FormatPatterns = FixedOneBased<std::string, 40>;  // the statistics' file-type patterns, 1..40
+
+#define TL_SHARED_SCALARS_GLOBALS(VALUE, OBJECT) \
+    OBJECT(FormatPatterns, POPULARFORMATS)  /* file-type patterns of the statistics */ \
+    VALUE(std::int64_t, I, 0)               /* loop counter */ \
+    VALUE(std::int64_t, J, 0)               /* loop counter */ \
+    VALUE(std::int64_t, MUMBOJUMBO, 0)      /* loop counter */ \
+    OBJECT(std::string, NEEDLE)             /* wildcard pattern, ending with a zero character */ \
+    OBJECT(std::string, HAYSTACK)           /* wildcard subject, ending with a zero character */ \
+    VALUE(std::int16_t, ELAPSEDTIME, 0)     /* whole seconds of a timed run */ \
+
+TL_SHARED_SCALARS_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 
 }  // namespace tl

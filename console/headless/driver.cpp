@@ -1,6 +1,7 @@
 // The scripted driver: runs the whole program on the headless backend.
 //   treloom-headless --start DIR --resources DIR [--time "YYYY-MM-DD hh:mm:ss"] SCRIPT
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,6 +31,14 @@ std::string readScript(const std::string& name) {
     return text.str();
 }
 
+// A folder named on the command line, taken from the folder the driver was started in, without
+// a separator at its end.
+std::string absoluteFolder(const std::string& name) {
+    std::filesystem::path path = std::filesystem::absolute(name).lexically_normal();
+    if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
+    return path.string();
+}
+
 }  // namespace
 
 int run(int argc, char** argv, void (*program)()) {
@@ -56,6 +65,9 @@ int run(int argc, char** argv, void (*program)()) {
         return 2;
     }
     try {
+        // The program runs in the resource folder; a relative start folder must not follow it there.
+        options.startDirectory = absoluteFolder(options.startDirectory);
+        options.resourceDirectory = absoluteFolder(options.resourceDirectory);
         headless::reset(options);
         headless::loadScript(readScript(scriptName));
         return headless::runProgram(program);

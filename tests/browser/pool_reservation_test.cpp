@@ -15,6 +15,8 @@ TEST(PathPoolTest, LineFourGivesWholePositiveGigabytesOrTheDefault) {
         std::int64_t gigabytes;
         bool refused;
     };
+    tl::resetState();
+    tl::PSPLIKE = "/resources/";
     for (const Case& c : {Case{"", 5, false}, Case{"2", 2, false}, Case{" 12 ", 12, false}, Case{"0", 5, true},
                           Case{"-3", 5, true}, Case{"2.5", 5, true}, Case{"lots", 5, true},
                           Case{"99999999999", 5, true}}) {
@@ -23,7 +25,7 @@ TEST(PathPoolTest, LineFourGivesWholePositiveGigabytesOrTheDefault) {
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_EQ(!message.empty(), c.refused) << c.line;
         if (c.refused) {
-            EXPECT_EQ(message, "Treloom.ini, line 4: \"" + std::string(c.line) +
+            EXPECT_EQ(message, "/resources/Treloom.ini, line 4: \"" + std::string(c.line) +
                                    "\" is not a positive whole number of GB; using 5 GB\n");
         }
     }

@@ -130,6 +130,25 @@ TEST_F(StartupTest, MissingFontLeavesTheScreensFont) {
     EXPECT_EQ(con::selectedFont(), 0);
 }
 
+// A font file that is a folder, empty or not a font loads nothing: its handle is below 1, its key
+// leaves the built-in font, and start-up goes on without a word.
+TEST_F(StartupTest, FontsThatDoNotLoadGiveNoHandleAndNoMessage) {
+    font("MxPlus_ToshibaTxL2_8x16.ttf");
+    resources.folder("Px437_Portfolio_6x8.ttf");
+    resources.file("Mx437_DOS-V_re_JPN24.ttf");
+    resources.file("Px437_CompaqThin_8x16.ttf", "not a font");
+    settings("A\n100\n30\n1\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GE(tl::FNTHANDLE, 1);
+    EXPECT_LT(tl::FNTHANDLEA, 1);
+    EXPECT_LT(tl::FNTHANDLEJ, 1);
+    EXPECT_LT(tl::FNTHANDLEC, 1);
+    EXPECT_EQ(con::selectedFont(), 0);
+    EXPECT_EQ(con::screenColumns(), 100);
+}
+
 TEST_F(StartupTest, NoSettingsFileGivesTheDefaultsAndWaits) {
     EXPECT_EQ(run("wait 2\ntap 13\n"), 0);
     EXPECT_EQ(tl::XDIMCOL, 186);
@@ -159,6 +178,36 @@ TEST_F(StartupTest, SettingsFileWithFewerLinesTakesTheMissingAsEmpty) {
     EXPECT_EQ(tl::LINE3, "");
     EXPECT_EQ(tl::LINE4, "");
     EXPECT_EQ(tl::WAITINGFORAKEY, "\r");
+}
+
+TEST_F(StartupTest, MissingOrEmptyLinesGiveNoCountAndNoMessage) {
+    for (const std::string text : {"", "8\n", "8\n90", "8\n\n\n\n"}) {
+        SCOPED_TRACE(text);
+        tl::resetState();
+        con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+        settings(text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run("wait 2\ntap 13\n"), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(tl::XDIMCOL, text == "8\n90" ? 90 : 186);
+        EXPECT_EQ(tl::YDIMROW, 48);
+    }
+}
+
+// Every refused value is quoted at most 40 characters long, in messages that all name the file by
+// its path.
+TEST_F(StartupTest, RefusedValuesAreQuotedShortUnderTheFilesPath) {
+    const std::string longLine(100000, '7');
+    settings("\n" + longLine + "\nrows\nlots\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(), 0);
+    const std::string file = resources.path() + "/Treloom.ini";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              file + ", line 2: \"" + longLine.substr(0, 40) + "...\" is not a number of columns from 1 to 1024; using 186\n" +
+                  file + ", line 3: \"rows\" is not a number of list rows from 1 to 512; using 48\n" + file +
+                  ", line 4: \"lots\" is not a positive whole number of GB; using 5 GB\n");
+    EXPECT_EQ(tl::XDIMCOL, 186);
+    EXPECT_EQ(tl::YDIMROW, 48);
 }
 
 TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tl {
@@ -50,6 +51,27 @@ TEST(ByteRoutines, Lengths) {
     EXPECT_EQ(ZARV_strlenLF("\n"sv), 0);
     EXPECT_EQ(ZARV_strlenLF("no line feed"sv), 12);  // stops at the end of the caller's text
 }
+
+// However the text is handed over, a zero byte inside it does not stop the count; the count stops
+// at the text's end, never past it.
+TEST(ByteRoutines, LineLengthCountsPastZerosInEveryKindOfText) {
+    EXPECT_EQ(ZARV_strlenLF("ab\0cd\nef"), 5);
+    EXPECT_EQ(ZARV_strlenLF("ab\0cd"), 5);  // the literal's own terminating zero is not counted
+    EXPECT_EQ(ZARV_strlenLF(""), 0);
+    const char field[6] = {'a', '\0', 'b', '\0', '\0', 'c'};  // no terminating zero at all
+    EXPECT_EQ(ZARV_strlenLF(field), 6);
+    char buffer[8] = "x\0y\nz";
+    EXPECT_EQ(ZARV_strlenLF(buffer), 3);
+    EXPECT_EQ(ZARV_strlenLF(std::string("\0\0\0\n", 4)), 3);
+}
+
+// A bare pointer is refused when compiled, since it tells neither where the text ends nor how far
+// it may be read.
+template <class Text>
+concept countsLineLength = requires(Text text) { ZARV_strlenLF(text); };
+static_assert(!countsLineLength<const char*>);
+static_assert(!countsLineLength<char*>);
+static_assert(countsLineLength<std::string>);
 
 }  // namespace
 }  // namespace tl

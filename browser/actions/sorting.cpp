@@ -75,11 +75,11 @@ void layOut(char* record, const Layout& layout, std::int64_t k) {
     place(record, layout.name, FILENA[k], kNameWidth);
 }
 
-// A name that ends in blanks looks like its name field without the padding. Such names wait here
-// under their whole record, and a sorted record equal to it takes one of them back. Records
-// that are equal byte for byte differ at most in the blanks at the end of their names, so
-// which of them takes which name does not matter; the one left when the waiting names are used
-// up is the name without blanks at its end.
+// Once padded, a name that ends in blanks cannot be told from the same name without them. Such
+// names wait here under their whole record, and a sorted record equal to that one takes one of
+// them back. Records equal byte for byte differ at most in the blanks at the end of their names,
+// so which of them takes which name does not matter; the one left when the waiting names are
+// used up is the name without blanks at its end.
 class BlankEndedNames {
 public:
     void keep(std::string_view record, const std::string& name) { waiting_[std::string(record)].push_back(name); }

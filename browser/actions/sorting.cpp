@@ -12,14 +12,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "browser/actions/action_basics.h"
 #include "browser/listing_model.h"
-#include "state/state.h"
+#include "state/cursor.h"
+#include "state/input.h"
+#include "state/listing.h"
+#include "state/view.h"
 #include "console/console.h"
-#include "core/date_texts.h"
 #include "core/record_sort.h"
-#include "screen/cursor_placement.h"
 #include "screen/key_codes.h"
-#include "screen/status_row.h"
 
 namespace tl {
 
@@ -133,26 +134,6 @@ void takeBack(const char* record, const Layout& layout, std::int64_t k, BlankEnd
 
 constexpr std::array<std::int64_t*, 4> kReleaseFlags = {
     &ISF1RELEASED_FLAG, &ISF2RELEASED_FLAG, &ISF3RELEASED_FLAG, &ISF4RELEASED_FLAG};
-
-// Handled input brings the frame limiter back to the full pass rate.
-void markActivity() {
-    LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
-    STEPPING = 10;
-}
-
-// The busy status, presented, with the text cursor saved to be put back before the done status.
-void showBusy(std::string text) {
-    CRXINFO = con::cursorColumn();
-    CRYINFO = con::cursorRow();
-    UPDATENEXTTOCCL_BUSY(text);
-    con::display();
-}
-
-void showDone(std::string text) {
-    locateHidden(CRYINFO, CRXINFO);
-    UPDATENEXTTOCCL_DONE(text);
-    con::display();
-}
 
 bool held(KeyCode k) { return con::keyDown(k) != 0; }
 

@@ -317,8 +317,7 @@ TEST_F(Sorting, ASortShowsBusyThenDoneAndTheViewFromItsFirstLineWithTheColumnMar
     // The cursor line down on line 3 of the view, the user idle for a while.
     tl::CRY = tl::CRYOLD = tl::CURRENTLINE = 3;
     tl::CRX = 7;
-    tl::LASTHIT -= 500;
-    tl::STEPPING = 2;
+    pass_test::idleSince(500);
 
     headless::pressKey(key::f4);
     pass();

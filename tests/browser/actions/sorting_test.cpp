@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -86,8 +85,8 @@ protected:
         root.touch("view/" + name, time);
     }
 
-    // The browsed folder read and shown from its first line, as start-up leaves it: "." made at
-    // noon of 6 January, ".." at 08:00 on the 5th.
+    // The browsed folder read and shown from its first line, as start-up leaves it; "." modified
+    // at 09:00 on 6 January 2023, ".." at 08:00 on the 5th.
     void load() {
         root.touch("view", "2023-01-06 09:00:00");
         root.touch(".", "2023-01-05 08:00:00");
@@ -107,16 +106,13 @@ protected:
         pass_test::passAt(now);
     }
 
-    // The keys pressed together in one pass and released together in the next.
-    void pressAndRelease(std::initializer_list<tl::KeyCode> keys) {
-        for (const tl::KeyCode k : keys) headless::pressKey(k);
+    // The function key of `column` (1 to 4) pressed in one pass and released in the next.
+    void sortBy(int column) {
+        headless::pressKey(kFunctionKeys[column - 1]);
         pass();
-        for (const tl::KeyCode k : keys) headless::releaseKey(k);
+        headless::releaseKey(kFunctionKeys[column - 1]);
         pass();
     }
-
-    // The function key of `column` (1 to 4) pressed and released, in two passes.
-    void sortBy(int column) { pressAndRelease({kFunctionKeys[column - 1]}); }
 
     std::vector<std::string> lines() const { return tl::FILEARRAY.items(); }
     std::vector<std::string> footerLines() const {

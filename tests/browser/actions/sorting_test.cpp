@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "browser/listing_model.h"
@@ -20,21 +19,20 @@
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "core/number_texts.h"
-#include "screen/key_codes.h"
 #include "tests/browser/pass_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 using testing_support::TempFolder;
 using Names = std::vector<std::string>;
 
 constexpr int kColumns = 80;
 constexpr int kRows = 12;
-constexpr tl::KeyCode kFunctionKeys[] = {key::f1, key::f2, key::f3, key::f4};
+constexpr con::KeyCode kFunctionKeys[] = {key::f1, key::f2, key::f3, key::f4};
 
 // What the tests read of an entry on the disk, by its name in the browsed folder.
 struct OnDisk {
@@ -437,8 +435,8 @@ TEST_F(Sorting, AFlagSetEarlierInThePassSortsWithTheKeysStatus) {
 
 struct Situation {
     const char* what;
-    tl::KeyCode functionKey;
-    std::vector<tl::KeyCode> held;  // pressed before the function key, released after
+    con::KeyCode functionKey;
+    std::vector<con::KeyCode> held;  // pressed before the function key, released after
     std::int64_t filter;            // FILTER_APPLY_FLAG
     std::int64_t dirOrTree;         // DIRORTREE_FLAG
     std::int64_t filesTree;         // TREEDUMPPOOLFLAG
@@ -466,7 +464,7 @@ TEST_F(SortingAMixedFolder, OnlyTheDirectoryViewWithoutAFilterAndWithoutAltIsSor
         tl::TREEDUMPPOOLFLAG = s.filesTree;
         tl::CURRENTLINE = 2;
         const std::vector<std::string> before = lines();
-        for (const tl::KeyCode k : s.held) headless::pressKey(k);
+        for (const con::KeyCode k : s.held) headless::pressKey(k);
         headless::pressKey(s.functionKey);
         pass();
         headless::releaseKey(s.functionKey);
@@ -496,7 +494,7 @@ TEST_F(SortingAMixedFolder, OnlyTheDirectoryViewWithoutAFilterAndWithoutAltIsSor
             EXPECT_EQ(*flags[column - 1], 0);
             EXPECT_EQ(lines(), before);
         }
-        for (const tl::KeyCode k : s.held) headless::releaseKey(k);
+        for (const con::KeyCode k : s.held) headless::releaseKey(k);
     }
 }
 

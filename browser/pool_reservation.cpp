@@ -6,7 +6,7 @@
 
 #include "browser/settings_file.h"
 #include "state/pool.h"
-#include "platform/system.h"
+#include "console/console.h"
 
 namespace tl {
 
@@ -37,17 +37,17 @@ std::int64_t poolGigabytes(const std::string& line4) {
 void RESERVEPATHPOOL(std::int64_t gigabytes) {
     const std::int64_t asked = gigabytes << 30;
     std::int64_t size = asked;
-    std::uint8_t* pool = os::reserveAddressSpace(size);
-    while (pool == nullptr && size > smallestPool) {
+    con::MemoryBlock block = con::reserveMemory(size);
+    while (block.data == nullptr && size > smallestPool) {
         size /= 2;
-        pool = os::reserveAddressSpace(size);
+        block = con::reserveMemory(size);
     }
     if (size != asked) {
         std::fprintf(stderr, "cannot reserve %lld bytes for the path pool; reserved %lld\n", static_cast<long long>(asked),
-                     static_cast<long long>(pool != nullptr ? size : 0));
+                     static_cast<long long>(block.data != nullptr ? size : 0));
     }
-    MHANDLEXMM = pool;
-    POOLTOHOUSEPATHS_MAXSIZE = pool != nullptr ? size : 0;
+    MHANDLEXMM = block.data;
+    POOLTOHOUSEPATHS_MAXSIZE = block.data != nullptr ? size : 0;
 }
 
 }  // namespace tl

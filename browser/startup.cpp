@@ -13,7 +13,6 @@
 #include "console/console.h"
 #include "core/date_texts.h"
 #include "platform/separators.h"
-#include "platform/system.h"
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
@@ -29,13 +28,6 @@ constexpr int windowTop = 3;
 std::string withSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != SEPARATOR) folder += SEPARATOR;
     return folder;
-}
-
-// The runtime made the executable's folder the working one before the program started.
-std::string resourceFolder() {
-    std::string folder;
-    os::workingFolder(folder);
-    return withSeparator(folder);
 }
 
 // The start folder becomes the working one. One that cannot be entered (removed before the
@@ -133,7 +125,7 @@ void STARTUP() {
     YDIMROW = defaultListRows;
     FILLPOPULARFORMATS();
     // 5. Folders: the resource folder is where the runtime started us; browse the start folder
-    PSPLIKE = resourceFolder();
+    PSPLIKE = withSeparator(con::currentDirectory());
     PATHTOENGAGE = enterStartFolder();
     // 6. Fonts
     LOADFONTS();

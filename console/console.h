@@ -1,4 +1,4 @@
-// The console runtime: a window of character cells, its keyboard, mouse, clock, files and folders.
+// The console runtime: a window of character cells, its keyboard, mouse, clock, files and memory.
 // Free functions over one runtime; the backend (headless or window) is chosen at link time.
 #pragma once
 
@@ -173,7 +173,7 @@ void delay(double seconds);
 void limit(int passesPerSecond);
 
 // ---------------------------------------------------------------------------------------------
-// Files and folders
+// Files, folders and memory
 // ---------------------------------------------------------------------------------------------
 
 bool fileExists(const std::string& path);
@@ -192,9 +192,20 @@ void closeFile(int fileNumber);
 
 // Makes the folder the working one; false, after the error dialog, when it cannot be entered.
 bool changeDirectory(const std::string& path);
+// The working directory; empty when it cannot be had (removed, say).
+std::string currentDirectory();
 // The directory from which the program was started, as it was named then: a folder removed
 // before the start keeps its name (and cannot be entered), and is empty only when even its
 // name is lost.
 std::string startDirectory();
+
+// A block of memory; the address space is reserved at once and committed as it is written.
+struct MemoryBlock {
+    std::uint8_t* data = nullptr;
+    std::int64_t size = 0;
+};
+// An empty block when the address space cannot be reserved (no error dialog).
+MemoryBlock reserveMemory(std::int64_t size);
+void freeMemory(MemoryBlock& block);
 
 }  // namespace con

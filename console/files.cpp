@@ -1,10 +1,11 @@
-// Files by number (text read line by line, or bytes at an offset) and the working folder.
+// Files by number (text read line by line, or bytes at an offset), folders and memory blocks.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "console/backend.h"
@@ -23,6 +24,11 @@ struct OpenFile {
 std::map<int, OpenFile>& openFiles() {
     static std::map<int, OpenFile> files;
     return files;
+}
+
+std::int64_t& reservationLimit() {
+    static std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+    return limit;
 }
 
 OpenFile* find(int fileNumber) {
@@ -140,6 +146,25 @@ bool changeDirectory(const std::string& path) {
     if (os::changeWorkingFolder(path.c_str())) return true;
     raiseError(Error::PathNotFound, path);
     return false;
+}
+
+std::string currentDirectory() {
+    std::string path;
+    return os::workingFolder(path) ? path : std::string();
+}
+
+MemoryBlock reserveMemory(std::int64_t size) {
+    if (size <= 0 || size > reservationLimit()) return {};
+    std::uint8_t* data = os::reserveAddressSpace(size);
+    if (data == nullptr) return {};
+    return MemoryBlock{data, size};
+}
+
+void limitReservations(std::int64_t bytes) { reservationLimit() = bytes; }
+
+void freeMemory(MemoryBlock& block) {
+    os::releaseAddressSpace(block.data, block.size);
+    block = {};
 }
 
 }  // namespace con

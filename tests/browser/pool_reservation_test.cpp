@@ -5,7 +5,7 @@
 
 #include "browser/pool_reservation.h"
 #include "state/state.h"
-#include "platform/system.h"
+#include "console/console.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST(PathPoolTest, ReservingCostsNoMemoryUntilWritten) {
     ASSERT_NE(tl::MHANDLEXMM, nullptr);
     EXPECT_EQ(tl::POOLTOHOUSEPATHS_MAXSIZE, std::int64_t{5} << 30);
     tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 1;
-    os::releaseAddressSpace(tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE);
+    con::MemoryBlock block{tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE};
+    con::freeMemory(block);
 }
 
 TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
@@ -50,7 +51,8 @@ TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
     EXPECT_GT(tl::POOLTOHOUSEPATHS_MAXSIZE, 0);
     EXPECT_LT(tl::POOLTOHOUSEPATHS_MAXSIZE, gigabytes << 30);
     EXPECT_EQ(message.rfind("cannot reserve 4611686018427387904 bytes for the path pool; reserved ", 0), 0u) << message;
-    os::releaseAddressSpace(tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE);
+    con::MemoryBlock block{tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE};
+    con::freeMemory(block);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/system.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -52,7 +51,7 @@ TEST(DriverTest, RelativeFoldersAreTakenFromTheFolderStartedIn) {
         seenStart = seenWorking = "";
         EXPECT_EQ(runDriver({"--start", start, "--resources", "resources", "script"}, [] {
                       seenStart = con::startDirectory();
-                      os::workingFolder(seenWorking);
+                      seenWorking = con::currentDirectory();
                       con::endProgram();
                   }),
                   0);

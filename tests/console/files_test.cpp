@@ -66,6 +66,15 @@ TEST_F(FilesTest, AnsweringEndEndsTheProgram) {
     EXPECT_THROW(con::changeDirectory(folder / "missing"), con::headless::ProgramEnd);
 }
 
+TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
+    con::MemoryBlock block = con::reserveMemory(std::int64_t{1} << 32);
+    ASSERT_NE(block.data, nullptr);
+    block.data[block.size - 1] = 7;
+    EXPECT_EQ(block.data[block.size - 1], 7);
+    con::freeMemory(block);
+    EXPECT_EQ(block.data, nullptr);
+}
+
 // The start directory is the working folder at the start. One removed before the start keeps
 // its name, so that it is reported as missing rather than taken for some other folder.
 TEST_F(FilesTest, AStartFolderRemovedBeforeTheStartKeepsItsName) {

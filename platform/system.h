@@ -1,5 +1,6 @@
-// The operating system behind a few functions, for core/, browser/ and the console runtime.
-// Each system has one implementation (platform/posix/ now); no type of a system's own shows here.
+// The operating system behind a few functions: core/ calls them directly, browser/ through the
+// console runtime's folders and memory blocks, which stand on them. Each system has one
+// implementation (platform/posix/ now); no type of a system's own shows here.
 //
 //   folders       openFolder, openFolderAt, closeFolder, identifyFolder, readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)

@@ -45,6 +45,9 @@ void setFullScreen(bool on);
 // Puts the pointer on a pixel of the client area.
 void warpPointer(int x, int y);
 void swapBuffers();
+// An OpenGL entry point by name, in the window's context; null when it has none.
+using GlFunction = void (*)();
+GlFunction glFunction(const char* name);
 
 // Hands the key presses and releases that have arrived to offerKey() and the input tables.
 void readKeyboard();

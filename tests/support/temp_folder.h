@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/separators.h"
+
 namespace testing_support {
 
 class TempFolder {
@@ -15,9 +17,10 @@ public:
 
     // The folder's path, without a trailing separator.
     const std::string& path() const { return path_; }
-    std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+    std::string operator/(const std::string& relative) const { return path_ + tl::SEPARATOR + relative; }
 
-    // Each creates its parents as needed; the relative path is below the folder.
+    // Each creates its parents as needed; the relative path is below the folder, "/" between its
+    // parts on every system. The full path comes back with the system's own separator.
     std::string file(const std::string& relative, const std::string& content = {});
     std::string folder(const std::string& relative);
     std::string link(const std::string& relative, const std::string& target);

@@ -4,7 +4,9 @@
 
 #include <dirent.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,8 +15,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <stdexcept>
+
+#include "platform/system.h"
+#include "tests/support/environment.h"
 
 namespace tl::testing_fixtures {
 
@@ -22,17 +26,8 @@ namespace {
 
 // The C library's zone variable, set or (value null) removed, then loaded.
 void setZone(const char* value) {
-#ifdef _WIN32
-    _putenv_s("TZ", value != nullptr ? value : "");
-    _tzset();
-#else
-    if (value != nullptr) {
-        setenv("TZ", value, 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
-#endif
+    testing_support::setEnvironment("TZ", value);
+    os::loadTimeZone();
 }
 
 #ifndef _WIN32
@@ -63,9 +58,18 @@ FixedZone::FixedZone() {
 FixedZone::~FixedZone() { setZone(hadZone_ ? savedZone_.c_str() : nullptr); }
 
 void sizedFile(const std::string& path, long long size) {
-    std::error_code error;
-    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), error);
-    if (error) throw std::runtime_error("cannot size " + path);
+#ifdef _WIN32
+    // The C runtime's sizes stop at 2 GB; the end of file is moved past the data instead.
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    const bool sized = file != INVALID_HANDLE_VALUE && SetFilePointerEx(file, end, nullptr, FILE_BEGIN) != 0 &&
+                       SetEndOfFile(file) != 0;
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+#else
+    const bool sized = truncate(path.c_str(), size) == 0;
+#endif
+    if (!sized) throw std::runtime_error("cannot size " + path);
 }
 
 std::vector<std::string> yieldOrder(const std::string& folder, bool withDots) {

@@ -2,13 +2,15 @@
 #include "tests/support/temp_folder.h"
 
 #ifdef _WIN32
-#include <sys/utime.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +56,12 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
+std::string TempFolder::operator/(const std::string& relative) const {
+    std::string path = path_ + tl::SEPARATOR + relative;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(path_.size()), path.end(), '/', tl::SEPARATOR);
+    return path;
+}
+
 std::string TempFolder::file(const std::string& relative, const std::string& content) {
     const fs::path full = (fs::path(path_) / relative).make_preferred();
     fs::create_directories(full.parent_path());
@@ -76,8 +84,14 @@ std::string TempFolder::link(const std::string& relative, const std::string& tar
 
 void TempFolder::touch(const std::string& relative, const std::string& text) {
 #ifdef _WIN32
-    __utimbuf64 times{localTime(text), localTime(text)};
-    const bool set = _utime64((fs::path(path_) / relative).string().c_str(), &times) == 0;
+    // Folders too: the C runtime's _utime64 opens files alone. A FILETIME counts 100 ns from 1601.
+    const HANDLE file = CreateFileW((fs::path(path_) / relative).c_str(), FILE_WRITE_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const auto ticks = static_cast<std::uint64_t>(localTime(text) + 11644473600LL) * 10000000u;
+    const FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    const bool set = file != INVALID_HANDLE_VALUE && SetFileTime(file, nullptr, &time, &time) != 0;
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
 #else
     const timespec times[2] = {{localTime(text), 0}, {localTime(text), 0}};
     const bool set = utimensat(AT_FDCWD, (fs::path(path_) / relative).c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;

@@ -15,9 +15,10 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // The folder's path, without a trailing separator.
+    // The folder's path, without a trailing separator, and a path below it ("/" between the
+    // relative path's parts on every system), with the system's separator.
     const std::string& path() const { return path_; }
-    std::string operator/(const std::string& relative) const { return path_ + tl::SEPARATOR + relative; }
+    std::string operator/(const std::string& relative) const;
 
     // Each creates its parents as needed; the relative path is below the folder, "/" between its
     // parts on every system. The full path comes back with the system's own separator.

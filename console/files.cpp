@@ -1,8 +1,4 @@
 // Files by number (text read line by line, or bytes at an offset), folders and memory blocks.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -48,8 +44,8 @@ bool open(const std::string& path, int fileNumber) {
         raiseError(Error::FileNotFound, path);
         return false;
     }
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+    os::FileStatus status{};
+    if (os::openFileStatus(file, status) && status.kind == os::EntryKind::Folder) {
         std::fclose(file);
         raiseError(Error::FileNotFound, path);
         return false;
@@ -61,8 +57,8 @@ bool open(const std::string& path, int fileNumber) {
 }  // namespace
 
 bool fileExists(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    os::FileStatus status{};
+    return os::fileStatus(path.c_str(), status) && status.kind != os::EntryKind::Folder;
 }
 
 int freeFile() {
@@ -113,21 +109,14 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
     std::memset(buffer, 0, length);
     OpenFile* open = find(fileNumber);
     if (open == nullptr || offset < 0) return;
-    auto* bytes = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = pread(fileno(open->file), bytes + done, length - done, offset + static_cast<std::int64_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
+    os::readAt(open->file, offset, buffer, length);
 }
 
 std::int64_t fileLength(int fileNumber) {
     OpenFile* open = find(fileNumber);
-    struct stat status {};
-    if (open == nullptr || fstat(fileno(open->file), &status) != 0) return 0;
-    return status.st_size;
+    os::FileStatus status{};
+    if (open == nullptr || !os::openFileStatus(open->file, status)) return 0;
+    return status.size;
 }
 
 void closeFile(int fileNumber) {

@@ -1,9 +1,10 @@
 // The operating system behind a few functions: core/ calls them directly, browser/ through the
 // console runtime's folders and memory blocks, which stand on them. Each system has one
-// implementation (platform/posix/ now); no type of a system's own shows here.
+// implementation (platform/posix/, platform/windows/); no type of a system's own shows here.
 //
 //   folders       openFolder, openFolderAt, closeFolder, identifyFolder, readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
+//   open files    openFileStatus, readAt
 //   local time    loadTimeZone, localTime
 //   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
 //   memory        reserveAddressSpace, releaseAddressSpace
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace os {
@@ -73,6 +75,16 @@ struct FileStatus {
 bool fileStatusAt(Folder folder, const char* name, FileStatus& status);
 // The status of a path (relative paths from the working folder); false when it cannot be read.
 bool fileStatus(const char* path, FileStatus& status);
+
+// ---------------------------------------------------------------------------------------------
+// Open files, as the C library opened them
+// ---------------------------------------------------------------------------------------------
+
+// The status of an open file; false when it cannot be read.
+bool openFileStatus(std::FILE* file, FileStatus& status);
+// Up to `length` bytes of an open file from `offset`, whatever its position: the count read,
+// fewer only at the end of the file, -1 when it cannot be read.
+std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length);
 
 // ---------------------------------------------------------------------------------------------
 // Local time

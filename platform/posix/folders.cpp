@@ -1,5 +1,6 @@
 // Folders on POSIX: a folder is an open descriptor, read in batches with getdents64; statuses
-// are taken relative to it with fstatat, so no path is looked up twice.
+// are taken relative to it with fstatat, so no path is looked up twice. Open files are read by
+// their descriptors.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,6 +87,26 @@ bool fileStatus(const char* path, FileStatus& status) {
     if (stat(path, &system) != 0) return false;
     takeStatus(system, status);
     return true;
+}
+
+bool openFileStatus(std::FILE* file, FileStatus& status) {
+    struct stat system;
+    if (fstat(fileno(file), &system) != 0) return false;
+    takeStatus(system, status);
+    return true;
+}
+
+std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length) {
+    auto* bytes = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fileno(file), bytes + done, length - done, offset + static_cast<std::int64_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::int64_t>(done);
 }
 
 }  // namespace os

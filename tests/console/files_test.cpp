@@ -75,6 +75,9 @@ TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
     EXPECT_EQ(block.data, nullptr);
 }
 
+// Windows keeps a folder that is in use from removal.
+#ifndef _WIN32
+
 // The start directory is the working folder at the start. One removed before the start keeps
 // its name, so that it is reported as missing rather than taken for some other folder.
 TEST_F(FilesTest, AStartFolderRemovedBeforeTheStartKeepsItsName) {
@@ -93,5 +96,7 @@ TEST_F(FilesTest, AStartFolderRemovedBeforeTheStartKeepsItsName) {
     ASSERT_EQ(con::headless::dialogs().size(), 1u);
     EXPECT_EQ(con::headless::dialogs()[0].message, "Path not found: " + gone);
 }
+
+#endif
 
 }  // namespace

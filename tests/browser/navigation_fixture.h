@@ -45,7 +45,7 @@ inline void placeAt(const Position& p) {
 // A fresh console and state: the directory view holds "line 1" to "line `lines`", shown in a list
 // window of `columns` x `rows` (on a page `pageColumns` wide, wider while the side panel is
 // shown) from line 1, with the cursor line on row 1. The clock is at noon of the passes' day.
-inline void listOf(std::int64_t lines, int rows = 48, int columns = 80, int pageColumns = 0) {
+inline void listOf(std::int64_t lines, int rows = 48, int columns = 186, int pageColumns = 0) {
     con::headless::reset({.startTime = std::string(pass_test::kDay) + "12:00:00"});
     tl::resetState();
     con::newScreen(pageColumns > 0 ? pageColumns : columns, rows + 1);

@@ -142,7 +142,7 @@ TEST(NavigationKeys, OtherKeysAreTakenAndIgnored) {
 
 TEST(NavigationKeys, OneKeyIsTakenAPass) {
     listOf(100);
-    for (int typed = 1; typed <= 3; ++typed) headless::typeExtended(80);
+    for (int typed = 1; typed <= 3; ++typed) headless::typeExtended(key::down / 256);
     passAt(1);
     EXPECT_EQ(position(), (Position{2, 2, 1}));
     passAt(2);

@@ -74,6 +74,12 @@ inline std::vector<int> inverseRows() {
     return rows;
 }
 
+// The status row begins with the done status of that text.
+inline bool doneStatusShows(const std::string& text) {
+    const std::string row = con::headless::rowText(static_cast<int>(tl::YDIMROW) + 1);
+    return row.starts_with("[Status: DONE; LastKeyMouseInput: " + text + ";");
+}
+
 // Every cell of the window overwritten with '#', so that a repaint shows.
 inline void scribbleOverWindow() {
     con::setColor(7, 0);

@@ -29,10 +29,6 @@ void pointAt(int column, int row, double at) {
     passAt(at);
 }
 
-bool statusShows(const std::string& text) {
-    return headless::rowText(kStatusRow).starts_with("[Status: DONE; LastKeyMouseInput: " + text + ";");
-}
-
 TEST(MouseNavigation, EachRowActsOnItsButtonsAndKeys) {
     struct Case {
         const char* name;
@@ -72,7 +68,7 @@ TEST(MouseNavigation, EachRowActsOnItsButtonsAndKeys) {
         EXPECT_EQ(inverseRows(), std::vector<int>{static_cast<int>(c.to.row)});
         EXPECT_EQ(tl::STEPPING, 10);
         if (c.status != nullptr) {
-            EXPECT_TRUE(statusShows(c.status)) << headless::rowText(kStatusRow);
+            EXPECT_TRUE(doneStatusShows(c.status)) << headless::rowText(kStatusRow);
         }
     }
 }
@@ -85,7 +81,7 @@ TEST(MouseNavigation, WheelWithTheRightButtonReportsItselfAtTheTop) {
     headless::mouseWheelNotch(-1);
     passAt(1.1);
     EXPECT_EQ(position(), (Position{1, 1, 1}));
-    EXPECT_TRUE(statusShows("Clicked 'Button2' + WheelUp")) << headless::rowText(kStatusRow);
+    EXPECT_TRUE(doneStatusShows("Clicked 'Button2' + WheelUp")) << headless::rowText(kStatusRow);
 }
 
 // A held button repeats its row once a pass; a wheel notch is one line.

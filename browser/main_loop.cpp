@@ -11,6 +11,7 @@
 #include "browser/actions/mouse_navigation.h"
 #include "browser/actions/navigation_keys.h"
 #include "browser/actions/quitting.h"
+#include "browser/actions/sorting.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/cursor_moves.h"
 #include "browser/frame_limiter.h"
@@ -44,6 +45,7 @@ void MAINLOOPPASS() {
     movePagesOnDoubleClicks();                     // 25. double clicks: the left a page up, the right a page down
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
+    sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }
 

@@ -14,10 +14,10 @@
 #include "state/input.h"
 #include "state/panels.h"
 #include "console/console.h"
+#include "console/key_codes.h"
 #include "core/number_texts.h"
 #include "core/shown_view.h"
 #include "screen/cursor_placement.h"
-#include "console/key_codes.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
 

@@ -19,8 +19,9 @@ std::string missingTools();
 // Polls `condition` every 50 ms until it holds or `limit` has passed; its last answer.
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
-// A program started in the session, its standard output going to a file and its standard error
-// to the same file name with ".err" added. It ends with this process at the latest.
+// A program of the build under test started in the session, its standard output going to a file
+// and its standard error to the same file name with ".err" added. It ends with this process at
+// the latest.
 class Process {
 public:
     Process(const std::string& display, const std::string& program, const std::string& workingDirectory,

@@ -109,13 +109,14 @@ bool localTime(std::int64_t seconds, LocalTime& time);
 // The process
 // ---------------------------------------------------------------------------------------------
 
-// The folder that holds the running executable, without a trailing separator (the root is
-// "/"); empty when the system does not tell.
+// The folder that holds the running executable, without a trailing separator (a root keeps
+// its own: "/", "C:\"); empty when the system does not tell. On Windows it is EXEFOLDER's
+// (platform/exe_folder.h), cut like it from a module path of 256 characters at most.
 std::string executableFolder();
 
-// The working folder's path, without a trailing separator (the root is "/"). False when it
-// cannot be had (removed while it was the working one, say); the path is then the name the
-// folder had, where the system still knows it, and else empty.
+// The working folder's path, without a trailing separator (a root keeps its own: "/", "C:\").
+// False when it cannot be had (removed while it was the working one, say); the path is then the
+// name the folder had, where the system still knows it, and else empty.
 bool workingFolder(std::string& path);
 bool changeWorkingFolder(const char* path);
 

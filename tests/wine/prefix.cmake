@@ -1,7 +1,7 @@
 # Readies wine for the Windows test programs: makes the prefix PREFIX (wine's first start there
 # takes some seconds) and maps the drive DRIVE ("t:") to the empty folder DRIVE_FOLDER. The wine
 # server that the start left running is stopped, so that the next start sees the new drive.
-#   cmake -DWINE=... -DPREFIX=... -DDRIVE=... -DDRIVE_FOLDER=... -P wine_prefix.cmake
+#   cmake -DWINE=... -DPREFIX=... -DDRIVE=... -DDRIVE_FOLDER=... -P prefix.cmake
 set(ENV{WINEPREFIX} ${PREFIX})
 set(ENV{WINEDEBUG} -all)
 execute_process(COMMAND ${WINE} cmd /c exit RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)

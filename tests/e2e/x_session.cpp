@@ -107,6 +107,12 @@ std::string XSession::windowTitle(unsigned long window) const {
     return run("xdotool getwindowname " + std::to_string(window));
 }
 
+std::string XSession::windowSize(unsigned long window) const {
+    const std::string geometry = run("xdotool getwindowgeometry " + std::to_string(window));
+    const std::size_t at = geometry.find("Geometry: ");
+    return at == std::string::npos ? std::string() : geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
+}
+
 int XSession::keyCode(const std::string& keySymbol) const {
     Display* connection = XOpenDisplay(display().c_str());
     if (connection == nullptr) return 0;

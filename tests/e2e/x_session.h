@@ -50,6 +50,8 @@ public:
     // The id of the visible window whose title matches the pattern, once there is one; 0 if none comes.
     unsigned long findWindow(const std::string& titlePattern) const;
     std::string windowTitle(unsigned long window) const;
+    // The window's size in pixels, "WIDTHxHEIGHT", as the server has it.
+    std::string windowSize(unsigned long window) const;
     // The server's key code of a key symbol ("Shift_R"). xdotool, given a symbol, may press a
     // modifier with it; given the key code, it presses that key alone.
     int keyCode(const std::string& keySymbol) const;

@@ -55,4 +55,33 @@ inline std::string colours(int row, bool background = false) {
 
 inline std::string repeated(std::size_t count, char c) { return std::string(count, c); }
 
+// A fresh window on a page of dots in yellow on blue, so that every cell a procedure leaves
+// alone shows.
+inline void dottedPage(int columns, int rows, int pageColumns = 0) {
+    freshWindow(columns, rows, pageColumns);
+    con::setColor(14, 1);
+    fillPage('.');
+}
+
+// The print position a procedure is handed, and the check that it was put back.
+inline void placePrintPosition(int row, int column) { con::locate(row, column, 0, 30, 31); }
+inline bool printPositionIs(int row, int column) { return con::cursorRow() == row && con::cursorColumn() == column; }
+
+// n of code page 437's horizontal line, as a row reads back.
+inline std::string horizontal(int n) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += "\u2500";
+    return line;
+}
+
+// List rows 1 to count as the window recorded them, `width` characters each: the row's number,
+// a colon and letters, so that a cell tells which row and which character of it it shows.
+inline void recordListRows(int count, int width) {
+    for (int row = 1; row <= count; ++row) {
+        std::string text = std::to_string(row) + ":abcdefghijklmnopqrstuvwxyz";
+        text.resize(static_cast<std::size_t>(width), ' ');
+        tl::FILEARRAYWINDOW[row] = text;
+    }
+}
+
 }  // namespace screen_test

@@ -12,7 +12,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "core/date_texts.h"
-#include "platform/separators.h"
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
@@ -23,11 +22,6 @@ namespace {
 
 constexpr int windowLeft = 102;
 constexpr int windowTop = 3;
-
-std::string withSeparator(std::string folder) {
-    if (folder.empty() || folder.back() != SEPARATOR) folder += SEPARATOR;
-    return folder;
-}
 
 std::string sizeText() { return std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW + 1); }
 
@@ -45,7 +39,8 @@ void openingAnimation() {
 }  // namespace
 
 // Until a key is typed or the wheel turns, the user may resize the window; the loop shows the
-// size in cells that the window would give.
+// size in cells that the window would give. Each poll ends with a pause of a millisecond, which
+// no one can see and which keeps the wait from spinning a core.
 void WAITFORKEY() {
     WAITINGFORAKEY.clear();
     while (WAITINGFORAKEY.empty() && MWHEEL == 0) {
@@ -61,6 +56,7 @@ void WAITFORKEY() {
                    "), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
         WAITINGFORAKEY = con::typedKey();
         con::display();
+        con::delay(0.001);
     }
 }
 

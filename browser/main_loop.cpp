@@ -4,6 +4,7 @@
 
 #include "browser/actions/chords.h"
 #include "browser/actions/cursor_shape.h"
+#include "browser/actions/entering.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/quitting.h"
 #include "browser/actions/tree_loads.h"
@@ -31,6 +32,7 @@ void MAINLOOPPASS() {
     detectClicksAndHolds();                        // 19. clicks, double clicks and holds; the left hold quits
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
+    ENTERFOLDERORFILE();                           // 30. entering a folder or opening a file
     limitFrameRate();                              // 32. the frame limiter
 }
 

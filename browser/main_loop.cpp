@@ -7,6 +7,7 @@
 #include "browser/actions/entering.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/quitting.h"
+#include "browser/actions/sorting.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
@@ -33,6 +34,7 @@ void MAINLOOPPASS() {
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
     ENTERFOLDERORFILE();                           // 30. entering a folder or opening a file
+    sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }
 

@@ -12,7 +12,6 @@
 #include "console/console.h"
 #include "core/number_texts.h"
 #include "platform/separators.h"
-#include "screen/key_codes.h"
 #include "screen/status_row.h"
 
 namespace tl {
@@ -20,7 +19,7 @@ namespace tl {
 namespace {
 
 bool triggered() {
-    const bool altHeld = con::keyDown(key::rightAlt) != 0 || con::keyDown(key::leftAlt) != 0;
+    const bool altHeld = con::keyDown(con::key::rightAlt) != 0 || con::keyDown(con::key::leftAlt) != 0;
     const bool asked = ISBUTTON3RELEASED_FLAG == 1 || DOUBLE_LCTRLKEY == 1 || (ISENTERRELEASED_FLAG == 1 && !altHeld);
     return asked && FILTER_APPLY_FLAG == 0 && DIRORTREE_FLAG != 0;
 }

@@ -18,14 +18,13 @@
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "core/file_view_lines.h"
-#include "screen/key_codes.h"
 #include "screen/palettes.h"
 #include "tests/browser/listing_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 
 class Entering : public listing_test::ListingFixture {

@@ -1,0 +1,43 @@
+// Entering in the real window: Enter on a listed folder shows that folder's listing under the new
+// title.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/browser_window.h"
+
+namespace {
+
+using e2e::BrowserWindowTest;
+
+// The name on a listing row: from its 59th character, without the blanks after it.
+std::string listedName(const std::string& row) {
+    std::string name = row.size() > 58 ? row.substr(58) : std::string();
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+// With folders only in the start folder, the first line, under the cursor line, is a folder:
+// ".", ".." or "alpha", in the order the folder yields them.
+TEST_F(BrowserWindowTest, EnterOnAFolderShowsItsListingAndTheNewTitle) {
+    std::filesystem::remove(start_ + "/e2e-fixture.txt");
+    folder_.file("start/alpha/inside-alpha.txt", "a");
+    const unsigned long window = startBrowser(true);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    ASSERT_TRUE(screenShows(window, "alpha"));
+    const std::string first = listedName(e2e::readScreen(e2e::takeScreenshot(*session_, window))[0]);
+    ASSERT_TRUE(first == "." || first == ".." || first == "alpha") << first;
+    std::string entered = std::filesystem::canonical(start_ + "/" + first).string();
+    if (entered != "/") entered += "/";
+
+    session_->focus(window);
+    session_->run("xdotool key Return");
+
+    EXPECT_TRUE(titleBecomes(window, "Treloom, 186x48, revision 7+; Directory: " + entered));
+    EXPECT_TRUE(screenShows(window, "Path:        " + entered));
+}
+
+}  // namespace

@@ -18,22 +18,22 @@ inline bool directoryViewShown() { return DIRORTREE_FLAG != 0; }
 // The tree slot is shown and holds the file view: neither tree is loaded in it.
 inline bool fileViewShown() { return DIRORTREE_FLAG == 0 && TREEDUMPPOOLFLAG + TREEDUMPPOOL_DIRONLYFLAG == 0; }
 
-// Line j of the view under a filter: a directory or tree line read in place, or a file-view line
-// built into SHOWNHEXLINE. Valid until those lines change, a file-view line until the next one.
-inline const std::string& baseViewLine(std::int64_t j) {
-    if (directoryViewShown()) return FILEARRAY[j];
-    if (!fileViewShown()) return FILEARRAY_TREE[j];
-    SHOWNHEXLINE = GETHEXLINE(j);
+// Line n of the view under any filter: a directory or tree line read in place, or a file-view
+// line built into SHOWNHEXLINE. Valid until those lines change, a file-view line until the next.
+inline const std::string& baseLine(std::int64_t n) {
+    if (directoryViewShown()) return FILEARRAY[n];
+    if (!fileViewShown()) return FILEARRAY_TREE[n];
+    SHOWNHEXLINE = GETHEXLINE(n);
     return SHOWNHEXLINE;
 }
 
 // Line i (1 to FILECOUNT_FILTER) of the filtered view: the line of the view under the filter
 // that entry i of the filter's index names; a file-view line keeps its own offset.
-inline const std::string& FILEARRAY_FILTERFUNCTION(std::int64_t i) { return baseViewLine(FILEARRAY_FILTERFASTER[i]); }
+inline const std::string& FILEARRAY_FILTERFUNCTION(std::int64_t i) { return baseLine(FILEARRAY_FILTERFASTER[i]); }
 
 // Line i (1 to shownCount()) of the view shown.
 inline const std::string& shownLine(std::int64_t i) {
-    return FILTER_APPLY_FLAG != 0 ? FILEARRAY_FILTERFUNCTION(i) : baseViewLine(i);
+    return FILTER_APPLY_FLAG != 0 ? FILEARRAY_FILTERFUNCTION(i) : baseLine(i);
 }
 
 // The number of lines of the view shown.

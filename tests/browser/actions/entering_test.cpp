@@ -383,6 +383,22 @@ TEST_F(Entering, FolderThatCannotBeEnteredLeavesTheView) {
     EXPECT_EQ(tl::FILEARRAY[lineOf("gone")].substr(58), "gone");
 }
 
+// "." of a folder removed while it is browsed still enters, but the folder has no path any more:
+// no folder is browsed, and the listing is its five footer lines with an empty path.
+TEST_F(Entering, DotOfARemovedFolderListsNoFolder) {
+    folder.folder("doomed");
+    list(folder / "doomed");
+    std::filesystem::remove(folder / "doomed");
+    cursorOn(".");
+    releaseEnter();
+    EXPECT_TRUE(headless::dialogs().empty());
+    EXPECT_EQ(tl::PATHTOENGAGE, "");
+    EXPECT_EQ(tl::POSIX_FILEDIRCOUNT, 0);
+    EXPECT_EQ(tl::FILECOUNT, 5);
+    EXPECT_EQ(tl::FILEARRAY[2], "Path:        ");
+    EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: ");
+}
+
 // A listed file that has gone, or has been replaced by a named pipe: the runtime's dialog without
 // any wait, and after "continue" the directory view as it was with the done status in the
 // scheme's colours. The file view left in the tree slot keeps its file.

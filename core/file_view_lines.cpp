@@ -34,8 +34,7 @@ void writeTextPart(const std::uint8_t* bytes, char* text) {
     for (std::int64_t i = 0; i < kHexLineBytes; ++i) text[i] = bytes[i] == 0 ? ' ' : static_cast<char>(bytes[i]);
 }
 
-}  // namespace
-
+// Builds into `line` the HexViewLine n of the 64 bytes at `bytes`.
 void makeHexViewLine(const std::uint8_t* bytes, std::int64_t n, std::string& line) {
     line.resize(kHexViewLineLength);
     char* out = line.data();
@@ -53,6 +52,8 @@ void makeHexViewLine(const std::uint8_t* bytes, std::int64_t n, std::string& lin
         offset >>= 4;
     }
 }
+
+}  // namespace
 
 std::string GETHEXLINE(std::int64_t n) {
     std::uint8_t bytes[kHexLineBytes];

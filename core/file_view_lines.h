@@ -19,9 +19,6 @@ namespace tl {
 inline constexpr std::size_t kHexViewLineLength = 210;
 inline constexpr std::size_t kHexTextLength = 64;
 
-// Builds into `line` the HexViewLine n of the 64 bytes at `bytes`.
-void makeHexViewLine(const std::uint8_t* bytes, std::int64_t n, std::string& line);
-
 // HexViewLine n of the open file, from one positioned read of its 64 bytes.
 std::string GETHEXLINE(std::int64_t n);
 

@@ -1,7 +1,8 @@
 // Entering in the real window: Enter on a listed folder shows that folder's listing under the new
-// title.
+// title, and Enter on a listed file shows its hex lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +39,27 @@ TEST_F(BrowserWindowTest, EnterOnAFolderShowsItsListingAndTheNewTitle) {
 
     EXPECT_TRUE(titleBecomes(window, "Treloom, 186x48, revision 7+; Directory: " + entered));
     EXPECT_TRUE(screenShows(window, "Path:        " + entered));
+}
+
+// The Down key brings the cursor line to the file's row; Enter then shows the file 64 bytes a
+// line: its text, then its bytes in hexadecimal digits.
+TEST_F(BrowserWindowTest, EnterOnAFileShowsItsHexLines) {
+    std::filesystem::remove(start_ + "/e2e-fixture.txt");
+    folder_.file("start/shown.txt", "Treloom shows this file");
+    const unsigned long window = startBrowser(true);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    ASSERT_TRUE(screenShows(window, "shown.txt"));
+    const std::vector<std::string> rows = e2e::readScreen(e2e::takeScreenshot(*session_, window));
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return listedName(r) == "shown.txt"; });
+    ASSERT_NE(row, rows.end());
+
+    session_->focus(window);
+    std::string keys = "xdotool key --delay 80";
+    for (auto r = rows.begin(); r != row; ++r) keys += " Down";
+    session_->run(keys + " Return");
+
+    EXPECT_TRUE(screenShows(window, "Treloom shows this file" + std::string(41, ' ') + " 5472656C6F6F6D2073686F777320746869732066696C65" + std::string(75, '0')));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Times one PgDn pass in the file view of a 512 MiB file of varied bytes: the window moved a
-// page down, its 48 hex lines repainted from the file by positioned reads, the cursor line, the
+// Times one PgDn pass in the file view of a 512 MiB file of varied bytes: the page move, whose
+// repaint makes the window's 48 hex lines from the file by positioned reads, the cursor line, the
 // position readout and the display request, on a 186 x 48 list window of the headless console.
-// Beside it, a plain loop makes the same 48 lines from one 3,072-byte read: the ratio compares
+// Beside it, a plain loop makes the same 48 lines from one 3,072-byte read: the ratios compare
 // the whole pass, and the pass's lines alone, with it. Medians over kRuns alternated rounds.
 //   treloom_bench_file_view [TEMP_FOLDER]
 #include <fcntl.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "browser/cursor_moves.h"
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
@@ -73,13 +74,16 @@ void showFile(const std::string& path) {
     tl::CRY = kRows / 2;
 }
 
-// The first line shown by pass p: a page further each pass, back to the top after the last page.
-std::int64_t pageStart(std::int64_t pass) { return 1 + pass * kRows % (kLines - kRows + 1); }
+// The first line shown by pass p: a page further each pass from the second page on.
+std::int64_t pageStart(std::int64_t pass) { return 1 + (1 + pass) * kRows; }
+static_assert((kWarmUpPasses + bench::kRuns * kPassesPerRound + 2) * kRows <= kLines, "every page lies in the file");
 
+// The main loop's PgDn: the page move with its repaint, then the pass's cursor line, readout and
+// display. The frame starts a page before the pass's page.
 void pgDnPass(std::int64_t pass) {
-    tl::FILE_FRAME_Y = pageStart(pass);
+    tl::FILE_FRAME_Y = pageStart(pass) - kRows;
     tl::CURRENTLINE = tl::FILE_FRAME_Y + tl::CRY - 1;
-    tl::UPDATEWINDOWFRAME(tl::NORMALFRGR, tl::NORMALBCKGR);
+    tl::movePageDown();
     tl::UPDATECLINE(tl::CRY, 1, tl::INVERSEFRGR, tl::INVERSEBCKGR, tl::CRY);
     tl::UPDATECLL(tl::CURRENTLINE);
     con::display();

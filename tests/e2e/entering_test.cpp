@@ -13,6 +13,10 @@ namespace {
 
 using e2e::BrowserWindowTest;
 
+// Enter is read from the key-down state once a pass, so it is held long enough for a pass of a
+// program slowed down by the sanitizers to see it down.
+const std::string kHeldReturn = "keydown Return sleep 0.3 keyup Return";
+
 // The name on a listing row: from its 59th character, without the blanks after it.
 std::string listedName(const std::string& row) {
     std::string name = row.size() > 58 ? row.substr(58) : std::string();
@@ -35,7 +39,7 @@ TEST_F(BrowserWindowTest, EnterOnAFolderShowsItsListingAndTheNewTitle) {
     if (entered != "/") entered += "/";
 
     session_->focus(window);
-    session_->run("xdotool key Return");
+    session_->run("xdotool " + kHeldReturn);
 
     EXPECT_TRUE(titleBecomes(window, "Treloom, 186x48, revision 7+; Directory: " + entered));
     EXPECT_TRUE(screenShows(window, "Path:        " + entered));
@@ -57,7 +61,7 @@ TEST_F(BrowserWindowTest, EnterOnAFileShowsItsHexLines) {
     session_->focus(window);
     std::string keys = "xdotool key --delay 80";
     for (auto r = rows.begin(); r != row; ++r) keys += " Down";
-    session_->run(keys + " Return");
+    session_->run(keys + " " + kHeldReturn);
 
     EXPECT_TRUE(screenShows(window, "Treloom shows this file" + std::string(41, ' ') + " 5472656C6F6F6D2073686F777320746869732066696C65" + std::string(75, '0')));
 }

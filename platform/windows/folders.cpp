@@ -2,6 +2,7 @@
 // whose open state keeps its path; an entry's status is that of the path joined to its name
 // (_stat64). A folder's identity is its volume and file index, as Windows reports them. Open
 // files are read by their Windows handles.
+#include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
@@ -117,6 +118,32 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
 
 bool fileStatus(const char* path, FileStatus& status) { return pathStatus(path, status); }
 
+// The kind is checked on the open descriptor: a device is no regular file. A folder does not
+// open at all, and is told from a file that is denied.
+std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
+    const int descriptor = _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (descriptor < 0) {
+        const int error = errno;
+        failure = error == ENOENT ? OpenFailure::Missing
+                  : isFolder(path) ? OpenFailure::NotARegularFile
+                                   : OpenFailure::Denied;
+        return nullptr;
+    }
+    struct _stat64 system;
+    if (_fstat64(descriptor, &system) != 0 || (system.st_mode & _S_IFMT) != _S_IFREG) {
+        _close(descriptor);
+        failure = OpenFailure::NotARegularFile;
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        _close(descriptor);
+        failure = OpenFailure::NoMemory;
+        return nullptr;
+    }
+    return file;
+}
+
 bool openFileStatus(std::FILE* file, FileStatus& status) {
     struct _stat64 system;
     if (_fstat64(_fileno(file), &system) != 0) return false;
@@ -125,7 +152,7 @@ bool openFileStatus(std::FILE* file, FileStatus& status) {
 }
 
 // Each read names its offset, so the file's own position does not matter.
-std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length) {
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
@@ -136,14 +163,10 @@ std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::siz
         at.OffsetHigh = static_cast<DWORD>(position >> 32);
         const DWORD part = static_cast<DWORD>(std::min<std::size_t>(length - done, 1 << 30));
         DWORD got = 0;
-        if (ReadFile(handle, bytes + done, part, &got, &at) == 0) {
-            if (GetLastError() == ERROR_HANDLE_EOF) break;
-            return -1;
-        }
-        if (got == 0) break;
+        if (ReadFile(handle, bytes + done, part, &got, &at) == 0 || got == 0) break;
         done += got;
     }
-    return static_cast<std::int64_t>(done);
+    return done;
 }
 
 }  // namespace os

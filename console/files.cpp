@@ -116,7 +116,11 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
     OpenFile* open = find(fileNumber);
-    if (open != nullptr && offset >= 0) done = os::readAt(open->file, offset, bytes, length);
+    if (open != nullptr && offset >= 0) {
+        std::string failure;
+        done = os::readAt(open->file, offset, bytes, length, failure);
+        if (!failure.empty()) raiseError(Error::DeviceIO, "file number " + std::to_string(fileNumber) + ": " + failure);
+    }
     std::memset(bytes + done, 0, length - done);
 }
 

@@ -88,8 +88,9 @@ std::FILE* openRegularFile(const char* path, OpenFailure& failure);
 // The status of an open file; false when it cannot be read.
 bool openFileStatus(std::FILE* file, FileStatus& status);
 // Up to `length` bytes of an open file from `offset`, whatever its position: the count read,
-// fewer only at the end of the file or where it cannot be read further.
-std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length);
+// fewer at the end of the file. A read that fails ends there and puts the system's reason in
+// `failure`, which stays empty otherwise.
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure);
 
 // ---------------------------------------------------------------------------------------------
 // Local time

@@ -119,12 +119,13 @@ bool openFileStatus(std::FILE* file, FileStatus& status) {
     return true;
 }
 
-std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length) {
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure) {
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < length) {
         const ssize_t got = pread(fileno(file), bytes + done, length - done, offset + static_cast<std::int64_t>(done));
         if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failure = std::strerror(errno);
         if (got <= 0) break;
         done += static_cast<std::size_t>(got);
     }

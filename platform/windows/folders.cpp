@@ -54,6 +54,16 @@ bool pathStatus(const std::string& path, FileStatus& status) {
     return true;
 }
 
+// Windows' own text for an error code, without its line end.
+std::string systemMessage(DWORD error) {
+    char text[256] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                        sizeof text, nullptr);
+    std::string message(text, length);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : message;
+}
+
 bool isFolder(const std::string& path) {
     FileStatus status;
     return pathStatus(path, status) && status.kind == EntryKind::Folder;
@@ -152,7 +162,7 @@ bool openFileStatus(std::FILE* file, FileStatus& status) {
 }
 
 // Each read names its offset, so the file's own position does not matter.
-std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length) {
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
@@ -163,7 +173,11 @@ std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size
         at.OffsetHigh = static_cast<DWORD>(position >> 32);
         const DWORD part = static_cast<DWORD>(std::min<std::size_t>(length - done, 1 << 30));
         DWORD got = 0;
-        if (ReadFile(handle, bytes + done, part, &got, &at) == 0 || got == 0) break;
+        if (ReadFile(handle, bytes + done, part, &got, &at) == 0) {
+            if (GetLastError() != ERROR_HANDLE_EOF) failure = systemMessage(GetLastError());
+            break;
+        }
+        if (got == 0) break;
         done += got;
     }
     return done;

@@ -6,6 +6,7 @@
 #include "browser/actions/cursor_shape.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/quitting.h"
+#include "browser/actions/right_hold.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
@@ -29,6 +30,7 @@ void MAINLOOPPASS() {
     reportDoubleRightCtrl();                       // 12. double right Ctrl
     takeMouseMessage();                            // 18. one mouse message
     detectClicksAndHolds();                        // 19. clicks, double clicks and holds; the left hold quits
+    flipViewOnRightHold();                         // 20. the right hold: view flip and statistics
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
     limitFrameRate();                              // 32. the frame limiter

@@ -7,6 +7,7 @@
 #include "browser/actions/full_screen.h"
 #include "browser/actions/quitting.h"
 #include "browser/actions/right_hold.h"
+#include "browser/actions/torus_screen.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
@@ -19,6 +20,7 @@ void MAINLOOPPASS() {
     RETURNCOMBO();                                 // 1. the key-combination flags from the key-down state
     takeKeyEvent();                                // 2. one key event; releases of backquote and "/"
     updateReleaseFlags();                          // 3. release flags of F12, F1 to F4, Enter and the middle button
+    showTorusOnF12();                              // 4. F12 released: the torus screen, with its own loop
     switchCursorShapeOnInsert();                   // 5. Insert released: the cursor's shape
     reportBothAltKeys();                           // 7. both Alt keys together
     quitOnKeys();                                  // 7. Alt or Ctrl with Q or X

@@ -7,6 +7,7 @@
 #include "browser/actions/full_screen.h"
 #include "browser/actions/quitting.h"
 #include "browser/actions/right_hold.h"
+#include "browser/actions/sorting.h"
 #include "browser/actions/torus_screen.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/frame_limiter.h"
@@ -35,6 +36,7 @@ void MAINLOOPPASS() {
     flipViewOnRightHold();                         // 20. the right hold: view flip and statistics
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
+    sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }
 

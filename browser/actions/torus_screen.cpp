@@ -17,7 +17,6 @@
 #include "core/torus.h"
 #include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
-#include "screen/key_codes.h"
 #include "screen/list_window.h"
 
 namespace tl {
@@ -55,12 +54,12 @@ void updateRate(TorusScreen& torus) {
 
 // Up and Down grow and shrink the torus within its limits; a step drops the keys queued meanwhile.
 void updateSize(TorusScreen& torus) {
-    if (torus.ADJUSTTORUS == key::up && torus.HORSIZE < kLargest) {
+    if (torus.ADJUSTTORUS == con::key::up && torus.HORSIZE < kLargest) {
         torus.VERSIZE += 3;
         torus.HORSIZE += 2;
         con::clearKeyBuffers();
     }
-    if (torus.ADJUSTTORUS == key::down && torus.HORSIZE > kSmallest) {
+    if (torus.ADJUSTTORUS == con::key::down && torus.HORSIZE > kSmallest) {
         torus.VERSIZE -= 3;
         torus.HORSIZE -= 2;
         con::clearKeyBuffers();
@@ -100,7 +99,7 @@ bool drawTorusFrame(TorusScreen& torus) {
                                      numberText(torus.VERSIZE) + " ");
     printClipped(YDIMROW, 1, "Frames-Per-Second (real-time rendering):" + numberText(torus.FPS) + " ");
     con::display();
-    return torus.ADJUSTTORUS != key::esc;
+    return torus.ADJUSTTORUS != con::key::esc;
 }
 
 void showTorusOnF12() {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/key_codes.h"
+
 namespace con::headless {
 
 // A fresh runtime: default palette, no page, empty queues, the clock at `startTime`
@@ -30,8 +32,8 @@ void advanceClock(double seconds);
 long double clockSeconds();                // seconds since 1970 of the virtual local time
 
 // ---- input, delivered at once ----
-void pressKey(int key);
-void releaseKey(int key);
+void pressKey(KeyCode key);
+void releaseKey(KeyCode key);
 void typeCharacter(unsigned char character);  // the typed-key buffer alone
 void typeExtended(unsigned char scanCode);
 void mouseMove(int column, int row);
@@ -42,6 +44,8 @@ void setClipboard(std::string text);
 // The user's resize: the window keeps this size until the program makes a new screen.
 void resizeWindow(int widthPixels, int heightPixels);
 void setLocks(bool capsLock, bool numLock);
+// Memory reservations larger than `bytes` fail from now on, as when the address space is used up.
+void refuseMemoryAbove(std::int64_t bytes);
 
 // ---- the script: one command a line, each taking effect at the program's next wait ----
 // Commands: down K, up K, tap K, type TEXT, mouse COL ROW, press B, release B, wheel N,

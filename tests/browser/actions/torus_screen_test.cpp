@@ -12,13 +12,12 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/torus.h"
-#include "screen/key_codes.h"
 #include "tests/browser/pass_fixture.h"
 
 namespace {
 
 namespace headless = con::headless;
-namespace key = tl::key;
+namespace key = con::key;
 using pass_test::clockAt;
 
 constexpr const char* kSizeLabel = "HorSize x VerSize (use Up and Down):";
@@ -132,7 +131,7 @@ TEST(TorusScreen, UpAndDownChangeTheSizeWithinItsLimits) {
 TEST(TorusScreen, ASizeStepDropsTheQueuedKeys) {
     struct Case {
         std::int16_t horSize;
-        tl::KeyCode key;
+        con::KeyCode key;
         bool secondFrameGoesOn;
     };
     const Case cases[] = {

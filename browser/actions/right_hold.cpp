@@ -39,6 +39,8 @@ void flipViewOnRightHold() {
     if (YDIMROW >= kStatisticsRows && DIRORTREE_FLAG == 0) {
         showFileTypeStatistics();
         waitUntilStatisticsDismissed();
+        // The panel may have stayed up for long: what ended the wait is fresh input.
+        markActivity();
         repaintFromTop();
     }
     showDone(kStatus);

@@ -115,7 +115,7 @@ protected:
 
 TEST_F(RightHold, FromTheListingIntoTheTreeShowsTheStatisticsUntilAKey) {
     load();
-    EXPECT_EQ(holdRightButton("wait 1\ndump colours\ntype x\n"), 0);
+    EXPECT_EQ(holdRightButton("wait 3\ndump colours\ntype x\n"), 0);
 
     // The panel as it waited: rows 3 to 46, columns 3 to 65.
     const std::vector<DumpedRow> rows = dumpedRows();
@@ -173,7 +173,8 @@ TEST_F(RightHold, FromTheListingIntoTheTreeShowsTheStatisticsUntilAKey) {
     EXPECT_EQ(rows[4].bg.substr(2, 63), std::string(63, '2'));
     EXPECT_TRUE(trimmed(rows[48].text).starts_with(doneLine())) << rows[48].text;
 
-    // Dismissed: the tree from its top, and done.
+    // Dismissed: the tree from its top, and done; the frame limiter counts the key as input.
+    EXPECT_EQ(tl::LASTHIT, static_cast<std::uint64_t>(tl::EPOCHTIME()));
     EXPECT_EQ(tl::DIRORTREE_FLAG, 0);
     EXPECT_EQ(tl::FILECOUNT, tl::FILECOUNT_TREE);
     expectShownFromTheTop(tl::FILEARRAY_TREE[1].substr(0, 60));

@@ -2,13 +2,12 @@
 // every pattern, and each matching file's status read at most once.
 #include "core/file_type_tally.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
 #include "core/wildcard.h"
+#include "platform/system.h"
 
 namespace tl {
 
@@ -19,9 +18,9 @@ constexpr std::size_t kPathWithoutColon = 7;  // 0-based start when a line has n
 
 // The length of a regular file by its status; anything else, or no status, has none.
 std::int64_t regularFileLength(const char* path) {
-    struct stat status;
-    if (stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
-    return status.st_size;
+    os::FileStatus status{};
+    if (!os::fileStatus(path, status) || status.kind != os::EntryKind::File) return 0;
+    return status.size;
 }
 
 // Sparse files can claim more bytes together than 64 bits hold: the total stops at the largest.

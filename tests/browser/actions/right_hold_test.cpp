@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "browser/actions/entering.h"
 #include "browser/actions/file_type_statistics.h"
 #include "browser/listing_model.h"
 #include "browser/popular_formats.h"
+#include "browser/runtime_errors.h"
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
@@ -181,6 +183,34 @@ TEST_F(RightHold, FromTheListingIntoTheTreeShowsTheStatisticsUntilAKey) {
     EXPECT_TRUE(statusRow().starts_with(doneLine())) << statusRow();
     EXPECT_TRUE(headless::scriptDone());
     EXPECT_TRUE(headless::dialogs().empty());
+}
+
+// The file view in the tree slot has its own line count; the statistics count the tree read
+// before the file was opened, and read none of its lines past the last.
+TEST_F(RightHold, IntoTheFileViewTheStatisticsCountTheTreeReadLast) {
+    folder.file("data.bin", std::string(64 * 100, 'x'));
+    load();
+    tl::REPORTSUBSCRIPTERRORS();
+    ASSERT_EQ(tl::FILEARRAY_TREE.size(), 5);
+    for (std::int64_t entry = 1; entry <= tl::POSIX_FILEDIRCOUNT; ++entry) {
+        if (tl::FILENA[entry] == "data.bin") tl::CURRENTLINE = entry;
+    }
+    tl::ISENTERRELEASED_FLAG = 1;
+    tl::ENTERFOLDERORFILE();
+    ASSERT_EQ(tl::FILECOUNT_TREE, 100);
+    tl::DIRORTREE_FLAG = -1;
+    tl::takeShownCounts();
+    tl::VIEWRESET();
+
+    EXPECT_EQ(holdRightButton("wait 1\ndump colours\ntype x\n"), 0);
+    const std::vector<DumpedRow> rows = dumpedRows();
+    ASSERT_EQ(rows.size(), 49u);
+    EXPECT_EQ(cells(rows[6].text, 5, 59), "Found            2  *.PDF files in                  8 bytes");
+    EXPECT_EQ(cells(rows[13].text, 5, 59), "Found            1  *.TXT files in                  7 bytes");
+    EXPECT_TRUE(headless::dialogs().empty());
+    EXPECT_EQ(tl::DIRORTREE_FLAG, 0);
+    EXPECT_EQ(tl::FILECOUNT, 100);
+    EXPECT_EQ(tl::CURRENTLINE, 1);
 }
 
 TEST_F(RightHold, AWindowOf47RowsFlipsWithoutTheStatistics) {

@@ -34,20 +34,27 @@ OpenFile* find(int fileNumber) {
     return nullptr;
 }
 
+// A missing file is "not found"; anything else that keeps it from being read is an access error.
+void raiseOpenError(os::OpenFailure failure, const std::string& path) {
+    switch (failure) {
+        case os::OpenFailure::Missing: raiseError(Error::FileNotFound, path); return;
+        case os::OpenFailure::NotARegularFile: raiseError(Error::PathFileAccess, path + " is not a regular file"); return;
+        case os::OpenFailure::NoMemory: raiseError(Error::OutOfMemory, path); return;
+        case os::OpenFailure::Denied: raiseError(Error::PathFileAccess, path); return;
+    }
+}
+
+// Only a regular file opens, and whatever else the path names never makes the program wait
+// (an entry replaced by a named pipe or a device after it was listed, say).
 bool open(const std::string& path, int fileNumber) {
     if (openFiles().contains(fileNumber)) {
         raiseError(Error::FileAlreadyOpen, "file number " + std::to_string(fileNumber));
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    os::OpenFailure failure = os::OpenFailure::Denied;
+    std::FILE* file = os::openRegularFile(path.c_str(), failure);
     if (file == nullptr) {
-        raiseError(Error::FileNotFound, path);
-        return false;
-    }
-    os::FileStatus status{};
-    if (os::openFileStatus(file, status) && status.kind == os::EntryKind::Folder) {
-        std::fclose(file);
-        raiseError(Error::FileNotFound, path);
+        raiseOpenError(failure, path);
         return false;
     }
     openFiles()[fileNumber] = OpenFile{file, false};
@@ -106,10 +113,15 @@ bool endOfFile(int fileNumber) {
 bool openBinary(const std::string& path, int fileNumber) { return open(path, fileNumber); }
 
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length) {
-    std::memset(buffer, 0, length);
+    auto* bytes = static_cast<char*>(buffer);
+    std::size_t done = 0;
     OpenFile* open = find(fileNumber);
-    if (open == nullptr || offset < 0) return;
-    os::readAt(open->file, offset, buffer, length);
+    if (open != nullptr && offset >= 0) {
+        std::string failure;
+        done = os::readAt(open->file, offset, bytes, length, failure);
+        if (!failure.empty()) raiseError(Error::DeviceIO, "file number " + std::to_string(fileNumber) + ": " + failure);
+    }
+    std::memset(bytes + done, 0, length - done);
 }
 
 std::int64_t fileLength(int fileNumber) {

@@ -4,7 +4,7 @@
 //
 //   folders       openFolder, openFolderAt, closeFolder, identifyFolder, readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
-//   open files    openFileStatus, readAt
+//   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime
 //   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
 //   memory        reserveAddressSpace, releaseAddressSpace
@@ -80,11 +80,17 @@ bool fileStatus(const char* path, FileStatus& status);
 // Open files, as the C library opened them
 // ---------------------------------------------------------------------------------------------
 
+enum class OpenFailure { Missing, NotARegularFile, Denied, NoMemory };
+// Opens a regular file for reading, its bytes as they are. Whatever the path names is opened
+// without waiting (a named pipe or a device fails at once, as no regular file); null and the
+// reason when it cannot be opened: Missing when the path names nothing.
+std::FILE* openRegularFile(const char* path, OpenFailure& failure);
 // The status of an open file; false when it cannot be read.
 bool openFileStatus(std::FILE* file, FileStatus& status);
 // Up to `length` bytes of an open file from `offset`, whatever its position: the count read,
-// fewer only at the end of the file, -1 when it cannot be read.
-std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length);
+// fewer at the end of the file. A read that fails ends there and puts the system's reason in
+// `failure`, which stays empty otherwise.
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure);
 
 // ---------------------------------------------------------------------------------------------
 // Local time

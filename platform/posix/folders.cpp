@@ -89,6 +89,29 @@ bool fileStatus(const char* path, FileStatus& status) {
     return true;
 }
 
+// The kind is checked on the open descriptor, so an entry replaced by a named pipe or a device
+// after it was listed can neither hang the program nor be read as a file.
+std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        failure = errno == ENOENT || errno == ENOTDIR ? OpenFailure::Missing : OpenFailure::Denied;
+        return nullptr;
+    }
+    struct stat system;
+    if (fstat(descriptor, &system) != 0 || !S_ISREG(system.st_mode)) {
+        close(descriptor);
+        failure = OpenFailure::NotARegularFile;
+        return nullptr;
+    }
+    std::FILE* file = fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        close(descriptor);
+        failure = OpenFailure::NoMemory;
+        return nullptr;
+    }
+    return file;
+}
+
 bool openFileStatus(std::FILE* file, FileStatus& status) {
     struct stat system;
     if (fstat(fileno(file), &system) != 0) return false;
@@ -96,17 +119,17 @@ bool openFileStatus(std::FILE* file, FileStatus& status) {
     return true;
 }
 
-std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length) {
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure) {
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < length) {
         const ssize_t got = pread(fileno(file), bytes + done, length - done, offset + static_cast<std::int64_t>(done));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
-        if (got == 0) break;
+        if (got < 0) failure = std::strerror(errno);
+        if (got <= 0) break;
         done += static_cast<std::size_t>(got);
     }
-    return static_cast<std::int64_t>(done);
+    return done;
 }
 
 }  // namespace os

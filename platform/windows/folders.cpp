@@ -2,6 +2,7 @@
 // whose open state keeps its path; an entry's status is that of the path joined to its name
 // (_stat64). A folder's identity is its volume and file index, as Windows reports them. Open
 // files are read by their Windows handles.
+#include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
@@ -51,6 +52,16 @@ bool pathStatus(const std::string& path, FileStatus& status) {
     if (_stat64(path.c_str(), &system) != 0) return false;
     takeStatus(system, status);
     return true;
+}
+
+// Windows' own text for an error code, without its line end.
+std::string systemMessage(DWORD error) {
+    char text[256] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                        sizeof text, nullptr);
+    std::string message(text, length);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : message;
 }
 
 bool isFolder(const std::string& path) {
@@ -117,6 +128,32 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
 
 bool fileStatus(const char* path, FileStatus& status) { return pathStatus(path, status); }
 
+// The kind is checked on the open descriptor: a device is no regular file. A folder does not
+// open at all, and is told from a file that is denied.
+std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
+    const int descriptor = _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (descriptor < 0) {
+        const int error = errno;
+        failure = error == ENOENT ? OpenFailure::Missing
+                  : isFolder(path) ? OpenFailure::NotARegularFile
+                                   : OpenFailure::Denied;
+        return nullptr;
+    }
+    struct _stat64 system;
+    if (_fstat64(descriptor, &system) != 0 || (system.st_mode & _S_IFMT) != _S_IFREG) {
+        _close(descriptor);
+        failure = OpenFailure::NotARegularFile;
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        _close(descriptor);
+        failure = OpenFailure::NoMemory;
+        return nullptr;
+    }
+    return file;
+}
+
 bool openFileStatus(std::FILE* file, FileStatus& status) {
     struct _stat64 system;
     if (_fstat64(_fileno(file), &system) != 0) return false;
@@ -125,7 +162,7 @@ bool openFileStatus(std::FILE* file, FileStatus& status) {
 }
 
 // Each read names its offset, so the file's own position does not matter.
-std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length) {
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
@@ -137,13 +174,13 @@ std::int64_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::siz
         const DWORD part = static_cast<DWORD>(std::min<std::size_t>(length - done, 1 << 30));
         DWORD got = 0;
         if (ReadFile(handle, bytes + done, part, &got, &at) == 0) {
-            if (GetLastError() == ERROR_HANDLE_EOF) break;
-            return -1;
+            if (GetLastError() != ERROR_HANDLE_EOF) failure = systemMessage(GetLastError());
+            break;
         }
         if (got == 0) break;
         done += got;
     }
-    return static_cast<std::int64_t>(done);
+    return done;
 }
 
 }  // namespace os

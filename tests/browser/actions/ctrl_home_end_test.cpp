@@ -10,7 +10,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
 
 namespace {
@@ -18,14 +17,14 @@ namespace {
 using namespace navigation_test;
 using pass_test::idleSince;
 using pass_test::passAt;
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 
 TEST(CtrlHomeEnd, KeysAndMouseChordsGoToTheFirstOrLastLine) {
     struct Case {
         const char* name;
         std::int64_t lines;
-        std::vector<tl::KeyCode> held;
+        std::vector<con::KeyCode> held;
         int button;  // 0 none, 1 left, 2 right
         Position to;
     };
@@ -48,7 +47,7 @@ TEST(CtrlHomeEnd, KeysAndMouseChordsGoToTheFirstOrLastLine) {
         const Position from = c.lines == 10 ? Position{6, 6, 1} : Position{30, 6, 25};
         placeAt(from);
         idleSince(500);
-        for (const tl::KeyCode k : c.held) headless::pressKey(k);
+        for (const con::KeyCode k : c.held) headless::pressKey(k);
         if (c.button != 0) headless::mousePress(c.button);
         passAt(1.0);
         EXPECT_EQ(position(), c.to);

@@ -10,7 +10,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
 
 namespace {
@@ -18,7 +17,7 @@ namespace {
 using namespace navigation_test;
 using pass_test::idleSince;
 using pass_test::passAt;
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 
 constexpr int kStatusRow = 49;
@@ -32,7 +31,7 @@ void pointAt(int column, int row, double at) {
 TEST(MouseNavigation, EachRowActsOnItsButtonsAndKeys) {
     struct Case {
         const char* name;
-        std::vector<tl::KeyCode> held;
+        std::vector<con::KeyCode> held;
         int button;  // 0 none, 1 left, 2 right
         int wheel;   // -1 a notch away from the user, 1 towards, 0 none
         Position to;
@@ -59,7 +58,7 @@ TEST(MouseNavigation, EachRowActsOnItsButtonsAndKeys) {
         pointAt(5, 7, 0.5);
         placeAt({66, 7, 60});
         idleSince(500);
-        for (const tl::KeyCode k : c.held) headless::pressKey(k);
+        for (const con::KeyCode k : c.held) headless::pressKey(k);
         if (c.button != 0) headless::mousePress(c.button);
         if (c.button != 0 && c.wheel != 0) passAt(1.0);
         if (c.wheel != 0) headless::mouseWheelNotch(c.wheel);
@@ -107,7 +106,7 @@ TEST(MouseNavigation, LeftClickPutsTheCursorLineOnTheRowClicked) {
         Position from;
         int column;
         int row;
-        std::vector<tl::KeyCode> held;
+        std::vector<con::KeyCode> held;
         Position to;
     };
     const Case cases[] = {
@@ -128,7 +127,7 @@ TEST(MouseNavigation, LeftClickPutsTheCursorLineOnTheRowClicked) {
         tl::CRX = 9;
         pointAt(c.column, c.row, 0.5);
         idleSince(500);
-        for (const tl::KeyCode k : c.held) headless::pressKey(k);
+        for (const con::KeyCode k : c.held) headless::pressKey(k);
         headless::mousePress(1);
         passAt(1.0);
         EXPECT_EQ(position(), c.to);

@@ -10,7 +10,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
 
 namespace {
@@ -18,10 +17,10 @@ namespace {
 using namespace navigation_test;
 using pass_test::idleSince;
 using pass_test::passAt;
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 
-void pressAndRelease(tl::KeyCode k, double at) {
+void pressAndRelease(con::KeyCode k, double at) {
     headless::pressKey(k);
     headless::releaseKey(k);
     passAt(at);
@@ -56,7 +55,7 @@ TEST(NavigationKeys, ShortViewStopsTheCursorOnItsLastLine) {
     for (int press = 1; press <= 12; ++press) pressAndRelease(key::down, at++);
     EXPECT_EQ(position(), (Position{10, 10, 1}));
     EXPECT_EQ(inverseRows(), std::vector<int>{10});
-    for (const tl::KeyCode page : {key::pgDn, key::pgUp}) {
+    for (const con::KeyCode page : {key::pgDn, key::pgUp}) {
         pressAndRelease(page, at++);
         EXPECT_EQ(position(), (Position{10, 10, 1})) << page;
     }
@@ -68,7 +67,7 @@ TEST(NavigationKeys, ShortViewStopsTheCursorOnItsLastLine) {
 TEST(NavigationKeys, EachKeyMovesTheCursorLine) {
     struct Case {
         const char* name;
-        tl::KeyCode key;
+        con::KeyCode key;
         Position to;
     };
     const Case cases[] = {

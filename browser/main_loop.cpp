@@ -11,6 +11,9 @@
 #include "browser/actions/mouse_navigation.h"
 #include "browser/actions/navigation_keys.h"
 #include "browser/actions/quitting.h"
+#include "browser/actions/scroll_requests.h"
+#include "browser/actions/scroll_strip.h"
+#include "browser/actions/side_panel.h"
 #include "browser/actions/sorting.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/cursor_moves.h"
@@ -26,6 +29,7 @@ void MAINLOOPPASS() {
     takeKeyEvent();                                // 2. one key event; releases of backquote and "/"
     updateReleaseFlags();                          // 3. release flags of F12, F1 to F4, Enter and the middle button
     switchCursorShapeOnInsert();                   // 5. Insert released: the cursor's shape
+    showOrHideSidePanel();                         // 6. the side panel shown or hidden, as a drag asked
     reportBothAltKeys();                           // 7. both Alt keys together
     quitOnKeys();                                  // 7. Alt or Ctrl with Q or X
     detectDoubleTaps();                            // 8. the six modifier double taps
@@ -44,7 +48,9 @@ void MAINLOOPPASS() {
     moveOnCtrlHomeOrEnd();                         // 24. Ctrl+Home and Ctrl+End, by keys or mouse chords
     movePagesOnDoubleClicks();                     // 25. double clicks: the left a page up, the right a page down
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
-    con::display();                                // 29. the screen as the steps left it, every pass
+    workSidePanelButtons();                        // 27. the side panel's buttons
+    workScrollStrip();                             // 28. the scroll strip, or its removal
+    carryOutScrollRequests();                      // 29. the panel's and strip's scroll requests; present
     sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }

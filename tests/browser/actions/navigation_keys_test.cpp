@@ -10,6 +10,7 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "console/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
 
 namespace {

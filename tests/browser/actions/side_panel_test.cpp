@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "tests/browser/navigation_fixture.h"
 #include "tests/browser/pointer_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -235,6 +240,31 @@ TEST_F(SidePanel, SortButtonsSortByTheirColumnInTheSamePass) {
         EXPECT_TRUE(doneStatusShows("F" + std::to_string(column) + " released"));
         EXPECT_EQ(tl::ISF1RELEASED_FLAG + tl::ISF2RELEASED_FLAG + tl::ISF3RELEASED_FLAG + tl::ISF4RELEASED_FLAG, 0);
     }
+}
+
+// A folder read from the disk, sorted by name from the panel: the entries in byte order of their
+// names under the narrowed list's cursor line, which marks the column.
+TEST(SidePanelOnAFolder, TheF4ButtonSortsTheListingByName) {
+    testing_support::TempFolder folder;
+    for (const char* name : {"b.txt", "a.txt", "C.txt"}) folder.file(name, "x");
+    std::vector<std::uint8_t> pool(1 << 20);
+    listOf(0, 48, kWidth);
+    tl::MHANDLEXMM = pool.data();
+    tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
+    tl::PATHTOENGAGE = folder.path() + "/";
+    std::filesystem::current_path(folder.path());
+    tl::DIRECTORYREAD();
+    tl::LISTINGBUILD();
+    tl::VIEWRESET();
+    pointer_test::Passes pointer;
+    tl::SHOWRIGHTSIDEPANEL = 1;
+    pointer.pass();
+    pointer.click(kOnButtons, kF4);
+    pointer.moveTo(20, 30);
+    EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 4);
+    EXPECT_EQ(shownRows(1, 6, 59, kListWidth), ".\n..\nC.txt\na.txt\nb.txt\n\n");
+    EXPECT_EQ(colours(1, 59, 61), "BBB");
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
 TEST_F(SidePanel, TheEnterButtonLeavesEntersReleaseForTheSamePass) {

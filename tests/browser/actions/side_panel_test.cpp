@@ -68,8 +68,10 @@ protected:
 };
 
 TEST_F(SidePanel, ALeftwardDragShowsThePanelBesideTheNarrowedList) {
+    tl::CRX = tl::CRXOLD = 170;  // the text cursor moved right with the Right key
     showPanel();
     EXPECT_EQ(tl::XDIMCOL, kListWidth);
+    EXPECT_EQ(tl::CRX, kListWidth) << "the text cursor stays within the list";
     EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, -1);
     EXPECT_EQ(tl::RIBBONFLAG, 1);
     EXPECT_EQ(shownRows(1, 49, kListWidth + 1),

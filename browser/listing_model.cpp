@@ -79,6 +79,11 @@ std::string walkPath() {
     return path;
 }
 
+std::string withSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != SEPARATOR) folder += SEPARATOR;
+    return folder;
+}
+
 void INITIALLOAD() {
     locateHidden(1, 1);
     con::setColor(9, 0);

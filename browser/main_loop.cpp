@@ -5,6 +5,7 @@
 #include "browser/actions/chords.h"
 #include "browser/actions/ctrl_home_end.h"
 #include "browser/actions/cursor_shape.h"
+#include "browser/actions/entering.h"
 #include "browser/actions/double_click_pages.h"
 #include "browser/actions/drag_gestures.h"
 #include "browser/actions/full_screen.h"
@@ -19,7 +20,6 @@
 #include "browser/cursor_moves.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
-#include "console/console.h"
 #include "screen/key_combos.h"
 
 namespace tl {
@@ -51,6 +51,7 @@ void MAINLOOPPASS() {
     workSidePanelButtons();                        // 27. the side panel's buttons
     workScrollStrip();                             // 28. the scroll strip, or its removal
     carryOutScrollRequests();                      // 29. the panel's and strip's scroll requests; present
+    ENTERFOLDERORFILE();                           // 30. entering a folder or opening a file
     sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }

@@ -2,6 +2,8 @@
 // to the error dialog.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -59,6 +61,27 @@ TEST_F(FilesTest, MissingFileRaisesTheDialogAndTheProgramGoesOn) {
     EXPECT_EQ(con::headless::dialogs()[0].message, "File not found: " + (folder / "missing"));
     EXPECT_FALSE(con::fileExists(folder / "missing"));
     EXPECT_FALSE(con::fileExists(folder.path()));
+}
+
+// A named pipe would block the open until a writer came, and a device is no file to show: both,
+// and a folder, are refused with the dialog, without waiting; a link to a regular file opens.
+TEST_F(FilesTest, OnlyRegularFilesOpen) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string refused[] = {pipe, folder.path(), "/dev/null"};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        for (bool binary : {true, false}) {
+            const std::size_t before = con::headless::dialogs().size();
+            EXPECT_FALSE(binary ? con::openBinary(path, 1) : con::openText(path, 1));
+            ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+            EXPECT_EQ(con::headless::dialogs().back().message, "Path/File access error: " + path + " is not a regular file");
+            EXPECT_EQ(con::freeFile(), 1);
+        }
+    }
+    folder.file("target.txt", "abc");
+    ASSERT_TRUE(con::openBinary(folder.link("link", "target.txt"), 1));
+    EXPECT_EQ(con::fileLength(1), 3);
 }
 
 TEST_F(FilesTest, AnsweringEndEndsTheProgram) {

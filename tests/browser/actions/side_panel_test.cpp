@@ -244,37 +244,53 @@ TEST_F(SidePanel, SortButtonsSortByTheirColumnInTheSamePass) {
     }
 }
 
-// A folder read from the disk, sorted by name from the panel: the entries in byte order of their
-// names under the narrowed list's cursor line, which marks the column.
-TEST(SidePanelOnAFolder, TheF4ButtonSortsTheListingByName) {
+// A folder read from the disk and listed, with the panel shown beside it.
+class SidePanelOnAFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"b.txt", "a.txt", "C.txt", "inner/deep.txt"}) folder.file(name, "x");
+        listOf(0, 48, kWidth);
+        tl::REVISION = "7+";
+        tl::MHANDLEXMM = pool.data();
+        tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
+        tl::PATHTOENGAGE = folder.path() + "/";
+        std::filesystem::current_path(folder.path());
+        tl::DIRECTORYREAD();
+        tl::LISTINGBUILD();
+        tl::VIEWRESET();
+        tl::SHOWRIGHTSIDEPANEL = 1;
+        pointer.pass();
+    }
+    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+
     testing_support::TempFolder folder;
-    for (const char* name : {"b.txt", "a.txt", "C.txt"}) folder.file(name, "x");
-    std::vector<std::uint8_t> pool(1 << 20);
-    listOf(0, 48, kWidth);
-    tl::MHANDLEXMM = pool.data();
-    tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
-    tl::PATHTOENGAGE = folder.path() + "/";
-    std::filesystem::current_path(folder.path());
-    tl::DIRECTORYREAD();
-    tl::LISTINGBUILD();
-    tl::VIEWRESET();
+    std::vector<std::uint8_t> pool = std::vector<std::uint8_t>(1 << 20);
     pointer_test::Passes pointer;
-    tl::SHOWRIGHTSIDEPANEL = 1;
-    pointer.pass();
+};
+
+// Sorted by name: the entries in byte order of their names under the narrowed list's cursor
+// line, which marks the column.
+TEST_F(SidePanelOnAFolder, TheF4ButtonSortsTheListingByName) {
     pointer.click(kOnButtons, kF4);
     pointer.moveTo(20, 30);
     EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 4);
-    EXPECT_EQ(shownRows(1, 6, 59, kListWidth), ".\n..\nC.txt\na.txt\nb.txt\n\n");
+    EXPECT_EQ(shownRows(1, 7, 59, kListWidth), ".\n..\nC.txt\na.txt\nb.txt\ninner\n\n");
     EXPECT_EQ(colours(1, 59, 61), "BBB");
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
-TEST_F(SidePanel, TheEnterButtonLeavesEntersReleaseForTheSamePass) {
-    showPanel();
+// The new title counts the list's columns, which the panel has narrowed.
+TEST_F(SidePanelOnAFolder, TheEnterButtonEntersTheFolderUnderTheCursorLine) {
+    std::int64_t inner = 1;
+    while (tl::FILENA[inner] != "inner") ++inner;
+    placeAt({inner, inner, 1});
     pointer.click(kOnButtons, kEnter);
-    EXPECT_EQ(tl::ISENTERRELEASED_FLAG, 1);
-    pointer.pass();
-    EXPECT_EQ(tl::ISENTERRELEASED_FLAG, 0);
+    const std::string entered = std::filesystem::canonical(folder / "inner").string() + "/";
+    EXPECT_EQ(tl::PATHTOENGAGE, entered);
+    EXPECT_EQ(con::title(), "Treloom, 141x48, revision 7+; Directory: " + entered);
+    EXPECT_TRUE(doneStatusShows("Enter released"));
+    EXPECT_EQ(tl::POSIX_FILEDIRCOUNT, 3);
+    EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, -1);
+    EXPECT_EQ(tl::FILEARRAYWINDOW[1].size(), 141u);
 }
 
 TEST_F(SidePanel, TheModeButtonFlipsBetweenTheDirectoryViewAndTheTreeSlot) {

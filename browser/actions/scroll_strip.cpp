@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "browser/actions/action_basics.h"
@@ -25,7 +24,7 @@ namespace tl {
 namespace {
 
 constexpr std::int64_t kColumns = 3;
-constexpr char kShade = '\xB0';  // code page 437's light shade, 176
+constexpr std::string_view kShades = "\xB0\xB0\xB0";  // code page 437's light shade, 176
 constexpr int kForeground = 9;
 constexpr int kBackground = 0;
 constexpr int kHighlight = 7;
@@ -96,20 +95,22 @@ Kept keptGroups() {
 
 bool pointerOnStrip() { return XDIMCOL >= kColumns && HORMP > XDIMCOL - kColumns && HORMP <= XDIMCOL; }
 
-void printCells(const Group& group, const Rows& rows) {
-    for (std::int64_t row = rows.first; row <= rows.last; ++row) {
-        const auto from = static_cast<std::size_t>((row - rows.first) * kColumns);
-        printClipped(row, XDIMCOL - kColumns + 1, group.cells.substr(from, kColumns));
+// A row's three cells: its group's, or shades.
+std::string_view cellsOf(const Kept& kept, std::int64_t row) {
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
+        const Rows rows = rowsOf(kGroups[i]);
+        if (kept[i] && rows.contains(row)) {
+            return kGroups[i].cells.substr(static_cast<std::size_t>((row - rows.first) * kColumns), kColumns);
+        }
     }
+    return kShades;
 }
+
+void printCells(std::int64_t row, std::string_view cells) { printClipped(row, XDIMCOL - kColumns + 1, cells); }
 
 void drawStrip(const Kept& kept) {
     con::setColor(kForeground, kBackground);
-    const std::string shades(kColumns, kShade);
-    for (std::int64_t row = 1; row <= YDIMROW; ++row) printClipped(row, XDIMCOL - kColumns + 1, shades);
-    for (std::size_t i = 0; i < kGroups.size(); ++i) {
-        if (kept[i]) printCells(kGroups[i], rowsOf(kGroups[i]));
-    }
+    for (std::int64_t row = 1; row <= YDIMROW; ++row) printCells(row, cellsOf(kept, row));
 }
 
 // Button 1 down on a group arms the strip; up on a group, with the strip armed, that group acts,
@@ -119,7 +120,7 @@ void workGroupUnderPointer(const Kept& kept) {
         const Rows rows = rowsOf(kGroups[i]);
         if (!kept[i] || !rows.contains(VERMP)) continue;
         con::setColor(kHighlight, kBackground);
-        printCells(kGroups[i], rows);
+        for (std::int64_t row = rows.first; row <= rows.last; ++row) printCells(row, cellsOf(kept, row));
         if (BUTTONDOWN1 != 0) {
             markActivity();
             B1WASDOWN = 1;

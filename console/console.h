@@ -35,6 +35,7 @@ enum class Error {
     BadFileNumber,
     FileAlreadyOpen,
     PathFileAccess,
+    DeviceIO,
 };
 const char* errorText(Error error);
 void raiseError(Error error, std::string_view detail = {});
@@ -187,7 +188,8 @@ bool openText(const std::string& path, int fileNumber);
 std::string readLine(int fileNumber);
 bool endOfFile(int fileNumber);
 // A file read by byte offset: each read is one positioned read of the file (it moves no file
-// position), and the part of the buffer beyond the file's end reads as zero bytes.
+// position), and the part of the buffer beyond the file's end reads as zero bytes. A read that
+// fails raises the error dialog; the bytes it did not get read as zero bytes.
 bool openBinary(const std::string& path, int fileNumber);
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length);
 std::int64_t fileLength(int fileNumber);

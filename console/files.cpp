@@ -131,6 +131,7 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
         while (done < length) {
             const ssize_t got = pread(descriptor, bytes + done, length - done, offset + static_cast<std::int64_t>(done));
             if (got < 0 && errno == EINTR) continue;
+            if (got < 0) raiseError(Error::DeviceIO, "file number " + std::to_string(fileNumber) + ": " + std::strerror(errno));
             if (got <= 0) break;
             done += static_cast<std::size_t>(got);
         }

@@ -46,6 +46,20 @@ TEST_F(FilesTest, BytesPastTheEndReadAsZero) {
     con::closeFile(number);
 }
 
+// The process's own memory reads as a regular file whose unmapped first page cannot be read:
+// the failure reaches the dialog instead of passing for zero bytes of file.
+TEST_F(FilesTest, AFailedReadRaisesTheDialog) {
+    const int number = con::freeFile();
+    ASSERT_TRUE(con::openBinary("/proc/self/mem", number));
+    char buffer[4];
+    std::memset(buffer, 'x', sizeof buffer);
+    con::readAt(number, 0, buffer, sizeof buffer);
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message.rfind("Device I/O error: file number " + std::to_string(number), 0), 0u);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(4, '\0'));
+    con::closeFile(number);
+}
+
 TEST_F(FilesTest, FreeFileNumbersSkipThoseInUse) {
     const std::string path = folder.file("f", "x");
     EXPECT_EQ(con::freeFile(), 1);

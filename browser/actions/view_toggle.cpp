@@ -4,7 +4,6 @@
 #include "browser/actions/action_basics.h"
 #include "browser/listing_model.h"
 #include "state/input.h"
-#include "state/view.h"
 
 namespace tl {
 
@@ -12,10 +11,7 @@ void toggleViewFromPanel() {
     constexpr const char* kStatus = "Pressed 'Double_LeftSHIFTkey'";
     consumeDoubleTap(DOUBLE_LSHIFTKEY, KEYTAP_BUTTON1LOG_FIRSTDETECTION, KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED);
     showBusy(kStatus);
-    FILTER_APPLY_FLAG = 0;
-    DIRORTREE_FLAG = ~DIRORTREE_FLAG;
-    takeShownCounts();
-    VIEWRESET();
+    flipView();
     showDone(kStatus);
 }
 

@@ -5,22 +5,24 @@
 #include "browser/actions/chords.h"
 #include "browser/actions/ctrl_home_end.h"
 #include "browser/actions/cursor_shape.h"
-#include "browser/actions/entering.h"
 #include "browser/actions/double_click_pages.h"
 #include "browser/actions/drag_gestures.h"
+#include "browser/actions/entering.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/mouse_navigation.h"
 #include "browser/actions/navigation_keys.h"
 #include "browser/actions/quitting.h"
 #include "browser/actions/right_hold.h"
+#include "browser/actions/scroll_requests.h"
 #include "browser/actions/scroll_runs.h"
+#include "browser/actions/scroll_strip.h"
+#include "browser/actions/side_panel.h"
 #include "browser/actions/sorting.h"
 #include "browser/actions/torus_screen.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/cursor_moves.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
-#include "console/console.h"
 #include "screen/key_combos.h"
 
 namespace tl {
@@ -31,6 +33,7 @@ void MAINLOOPPASS() {
     updateReleaseFlags();                          // 3. release flags of F12, F1 to F4, Enter and the middle button
     showTorusOnF12();                              // 4. F12 released: the torus screen, with its own loop
     switchCursorShapeOnInsert();                   // 5. Insert released: the cursor's shape
+    showOrHideSidePanel();                         // 6. the side panel shown or hidden, as a drag asked
     reportBothAltKeys();                           // 7. both Alt keys together
     quitOnKeys();                                  // 7. Alt or Ctrl with Q or X
     detectDoubleTaps();                            // 8. the six modifier double taps
@@ -53,7 +56,9 @@ void MAINLOOPPASS() {
     moveOnCtrlHomeOrEnd();                         // 24. Ctrl+Home and Ctrl+End, by keys or mouse chords
     movePagesOnDoubleClicks();                     // 25. double clicks: the left a page up, the right a page down
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
-    con::display();                                // 29. the screen as the steps left it, every pass
+    workSidePanelButtons();                        // 27. the side panel's buttons
+    workScrollStrip();                             // 28. the scroll strip, or its removal
+    carryOutScrollRequests();                      // 29. the panel's and strip's scroll requests; present
     ENTERFOLDERORFILE();                           // 30. entering a folder or opening a file
     sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter

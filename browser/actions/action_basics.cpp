@@ -1,5 +1,5 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, the clock of timed runs, and consuming the double tap that asked for it.
+// its work, the clock of timed runs, and consuming the double tap or the clicks that asked for it.
 #include "browser/actions/action_basics.h"
 
 #include <cmath>
@@ -38,6 +38,11 @@ void consumeDoubleTap(std::int64_t& flag, TapLog& taps, TapLog& holds) {
     flag = 0;
     taps.fill(0);
     holds.fill(0);
+}
+
+void forgetLeftClicks() {
+    BUTTON1LOG_FIRSTDETECTION.fill(0);
+    BUTTON1LOG_FORHOWLONGHOLDED.fill(0);
 }
 
 }  // namespace tl

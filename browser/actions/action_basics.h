@@ -1,5 +1,5 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, the clock of timed runs, and consuming the double tap that asked for it.
+// its work, the clock of timed runs, and consuming the double tap or the clicks that asked for it.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +25,9 @@ std::int64_t wholeSecondsSinceMidnight();
 
 // A double tap is acted on once: the activity mark, then its flag and both its logs cleared.
 void consumeDoubleTap(std::int64_t& flag, TapLog& taps, TapLog& holds);
+
+// The left button's clicks logged so far can no longer pair with a later click into a double
+// click: for clicks made where double clicks do not count (the side panel, the scroll strip).
+void forgetLeftClicks();
 
 }  // namespace tl

@@ -32,10 +32,8 @@ void flipViewOnRightHold() {
     // The flip decides the view: a double tap of left Shift still in the log must not change it again.
     consumeDoubleTap(DOUBLE_LSHIFTKEY, KEYTAP_BUTTON1LOG_FIRSTDETECTION, KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED);
     showBusy(kStatus);
-    FILTER_APPLY_FLAG = 0;
-    DIRORTREE_FLAG = ~DIRORTREE_FLAG;
-    takeShownCounts();
-    repaintFromTop();
+    flipView();
+    CRXOLD = CRX;
     if (YDIMROW >= kStatisticsRows && DIRORTREE_FLAG == 0) {
         showFileTypeStatistics();
         waitUntilStatisticsDismissed();

@@ -25,6 +25,6 @@ set(expected "^FLDR:${start}\\\\\nFLDR:${start}\\\\sub\\\\\nFILE:${start}\\\\sub
 if(NOT output MATCHES "${expected}")
   message(FATAL_ERROR "the output does not begin with the counting walk and the screen:\n${output}")
 endif()
-if(NOT output MATCHES "\nPath: +${start}\\\\ +\n")
+if(NOT output MATCHES "\nPath: +${start}\\\\ ")
   message(FATAL_ERROR "the dump names no browsed folder with its backslash:\n${output}")
 endif()

@@ -7,7 +7,8 @@
 //   [x] the window       window.cpp     window class and procedure, WGL context, title and icon,
 //                                       position, size, full screen, pointer warp, buffer swap
 //   [x] mouse            window.cpp     buttons (captured while held), wheel notches, motion
-//   [x] events           window.cpp     the message pump
+//   [x] events           window.cpp     the message pump; pages drawn by a timer while the user
+//                                       moves or sizes the window (Windows' own loop)
 //   [x] wake             wake.cpp       an event beside the message queue
 //   [x] keyboard         keyboard.cpp   every key by its physical key (scan code and extended bit)
 //   [x] lock keys        keyboard.cpp   Caps Lock and Num Lock as the window thread last saw them

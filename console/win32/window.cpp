@@ -17,6 +17,10 @@ namespace con {
 namespace {
 
 constexpr wchar_t className[] = L"Treloom";
+// While the user moves or sizes the window, Windows runs its own loop: this timer draws the pages
+// that arrive meanwhile, about 60 times a second.
+constexpr UINT_PTR modalTimer = 1;
+constexpr UINT modalTickMilliseconds = 16;
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
 
 // The window as Windows knows it; window thread only.
@@ -84,6 +88,9 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         case WM_MBUTTONDOWN: button(handle, MouseButton::Middle, true, wParam, lParam); return 0;
         case WM_MBUTTONUP: button(handle, MouseButton::Middle, false, wParam, lParam); return 0;
         case WM_MOUSEWHEEL: wheel(handle, wParam, lParam); return 0;
+        case WM_ENTERSIZEMOVE: SetTimer(handle, modalTimer, modalTickMilliseconds, nullptr); return 0;
+        case WM_EXITSIZEMOVE: KillTimer(handle, modalTimer); return 0;
+        case WM_TIMER: onModalTick(); return 0;
         case WM_KILLFOCUS: releaseKeys(); return 0;
         case WM_CLOSE: onCloseRequest(); return 0;
         default: return DefWindowProcW(handle, message, wParam, lParam);

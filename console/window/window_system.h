@@ -84,5 +84,8 @@ void onMouseButton(MouseButton button, bool down, int x, int y);
 bool offerKey(const KeyStroke& stroke);
 // The user asks to close the window.
 void onCloseRequest();
+// The window system runs a loop of its own that holds the window thread (Windows, while the user
+// moves or sizes the window): the pages handed over meanwhile are drawn from there.
+void onModalTick();
 
 }  // namespace con

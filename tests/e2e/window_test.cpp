@@ -1,7 +1,7 @@
 // The program treloom in a real window under Xvfb: the title after start-up, a window of its size
-// in cells times the font's cell size, the start-up's wait with its resize text ended by a key,
-// Alt+Enter's full screen (the server's screen is 1920 x 1080), and the window manager's close
-// request ending the process with status 0.
+// in cells times the font's cell size, the start-up's wait with its resize text ended by a key or
+// a wheel notch, Alt+Enter's full screen (the server's screen is 1920 x 1080), and the window
+// manager's close request ending the process with status 0.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/browser_window.h"
@@ -30,6 +30,16 @@ TEST_F(BrowserWindowTest, WithoutSettingsTheWaitShowsTheResizeTextUntilAKey) {
     EXPECT_NE(session_->windowTitle(window), finalTitle());
     session_->focus(window);
     session_->run("xdotool key space");
+    EXPECT_TRUE(titleBecomes(window, finalTitle())) << session_->windowTitle(window);
+}
+
+TEST_F(BrowserWindowTest, WithoutSettingsAWheelNotchEndsTheWait) {
+    const unsigned long window = startBrowser(false);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(screenShows(window, "waiting for a KeyPress/WheelTurn/TwoFingersOnPad..."));
+
+    session_->focus(window);
+    session_->run("xdotool mousemove --window " + std::to_string(window) + " 100 100 click 5");
     EXPECT_TRUE(titleBecomes(window, finalTitle())) << session_->windowTitle(window);
 }
 

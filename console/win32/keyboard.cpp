@@ -66,6 +66,10 @@ KeyCode modifierKey(WPARAM vk, unsigned physical) {
 
 bool held(const BYTE* state, int vk) { return (state[vk] & 0x80) != 0; }
 
+// Asks ToUnicodeEx without touching the layout's dead-key state, which the first call for a key
+// has taken already (Windows 10 1607 and later).
+constexpr UINT keepDeadKeyState = 4;
+
 // The characters that a key types in a keyboard state, as code page 437 bytes; those that the
 // code page lacks are left out. A dead key types nothing yet.
 std::string characters(const MSG& message, const BYTE* state, UINT flags) {
@@ -105,18 +109,19 @@ KeyStroke strokeOf(const MSG& message) {
     // down), except where Ctrl and Alt together are the layout's AltGr and type a character of
     // their own.
     stroke.typed = characters(message, state, 0);
+    const bool altGrCharacter =
+        held(state, VK_MENU) && !stroke.typed.empty() && static_cast<unsigned char>(stroke.typed.back()) >= 32;
     std::string own = stroke.typed;
-    if (held(state, VK_CONTROL) && !(held(state, VK_MENU) && !own.empty() && static_cast<unsigned char>(own.back()) >= 32)) {
+    if (held(state, VK_CONTROL) && !altGrCharacter) {
         state[VK_CONTROL] = state[VK_LCONTROL] = state[VK_RCONTROL] = 0;
-        // Asked without touching the layout's dead-key state, which the call above has taken.
-        own = characters(message, state, 4);
+        own = characters(message, state, keepDeadKeyState);
     }
     if (!own.empty()) stroke.key = static_cast<unsigned char>(own.back());
     return stroke;
 }
 
-// A key that the layout's AltGr makes: Windows sends a left Ctrl at the same moment as the right
-// Alt, which is no key of the user's.
+// The left Ctrl of the layout's AltGr: Windows sends it at the same moment as the right Alt, and
+// it is no key of the user's.
 bool isAltGrControl(const MSG& message) {
     if (message.wParam != VK_CONTROL || (physicalKey(message.lParam) & extendedBit) != 0) return false;
     MSG next;

@@ -9,19 +9,19 @@
 #include <cstring>
 #include <vector>
 
-#include "console/window/window_system.h"
 #include "console/win32/keyboard.h"
+#include "console/window/window_system.h"
 
 namespace con {
 
 namespace {
 
 constexpr wchar_t className[] = L"Treloom";
+constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
 // While the user moves or sizes the window, Windows runs its own loop: this timer draws the pages
 // that arrive meanwhile, about 60 times a second.
 constexpr UINT_PTR modalTimer = 1;
 constexpr UINT modalTickMilliseconds = 16;
-constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
 
 // The window as Windows knows it; window thread only.
 struct Win32Window {

@@ -1,5 +1,6 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, the clock of timed runs, and consuming the double tap or the clicks that asked for it.
+// its work, its tone cue, the clock of timed runs, and consuming the double tap or the clicks
+// that asked for it.
 #include "browser/actions/action_basics.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "state/timing.h"
 #include "console/console.h"
 #include "core/date_texts.h"
+#include "platform/tone_cues.h"
 #include "screen/cursor_placement.h"
 #include "screen/status_row.h"
 
@@ -29,6 +31,10 @@ void showDone(std::string text) {
     locateHidden(CRYINFO, CRXINFO);
     UPDATENEXTTOCCL_DONE(text);
     con::display();
+}
+
+void soundCue(std::string_view cue) {
+    if (SOUNDSTONECUES) con::playTones(cue);
 }
 
 std::int64_t wholeSecondsSinceMidnight() { return static_cast<std::int64_t>(std::nearbyint(con::coarseTimer())); }

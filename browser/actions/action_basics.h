@@ -1,9 +1,11 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, the clock of timed runs, and consuming the double tap or the clicks that asked for it.
+// its work, its tone cue, the clock of timed runs, and consuming the double tap or the clicks
+// that asked for it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/input.h"
 
@@ -18,6 +20,16 @@ void showBusy(std::string text);
 
 // The done status, presented, with the text cursor put back where showBusy found it.
 void showDone(std::string text);
+
+// The tone cues, in the tone player's music macro notation: volume 3, octave 2, 32nd notes.
+inline constexpr std::string_view kCueG = "v3o2l32g";      // an action done
+inline constexpr std::string_view kCueC = "v3o2l32c";      // a search down to the last line found nothing
+inline constexpr std::string_view kCueBA = "v3o2l32ba";    // a file opened; the block cursor leaving
+inline constexpr std::string_view kCueEEF = "v3o2l32eef";  // the underline cursor leaving
+
+// Hands a cue to the tone player, in the build that sounds cues; a cue never stops an action.
+// Each sounds right after its action's last screen update.
+void soundCue(std::string_view cue);
 
 // The clock of timed runs: seconds since midnight in the runtime's coarse steps, rounded to the
 // nearest whole second (a half to the even one).

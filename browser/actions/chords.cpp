@@ -14,6 +14,7 @@ void reportBothAltKeys() {
     LALT_RALT = 0;
     showBusy("Pressed 'LeftALTkey+RightALTkey'");
     showDone("Pressed 'LeftALTkey+RightALTkey'");
+    soundCue(kCueG);
 }
 
 void reportDoubleRightAlt() {
@@ -21,6 +22,7 @@ void reportDoubleRightAlt() {
     consumeDoubleTap(DOUBLE_RALTKEY, KEYTAP_BUTTON4LOG_FIRSTDETECTION, KEYTAP_BUTTON4LOG_FORHOWLONGHOLDED);
     showBusy("Pressed 'Double_RightALTkey'");
     showDone("Pressed 'Double_RightALTkey'");
+    soundCue(kCueG);
 }
 
 void reportDoubleRightCtrl() {
@@ -28,6 +30,7 @@ void reportDoubleRightCtrl() {
     consumeDoubleTap(DOUBLE_RCTRLKEY, KEYTAP_BUTTON6LOG_FIRSTDETECTION, KEYTAP_BUTTON6LOG_FORHOWLONGHOLDED);
     showBusy("Pressed 'Double_RightCTRLkey'");
     showDone("Pressed 'Double_RightCTRLkey'");
+    soundCue(kCueG);
 }
 
 }  // namespace tl

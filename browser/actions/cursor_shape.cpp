@@ -23,6 +23,8 @@ constexpr std::int16_t kShapeEnd = 31;
 void switchCursorShapeOnInsert() {
     if (MUSTBELONGSSIGNED != kInsertReleased) return;
     markActivity();
+    // Each shape has its cue, sounded as the cursor leaves it.
+    soundCue(CURSORS == kBlockStart ? kCueBA : kCueEEF);
     CURSORS = CURSORS == kBlockStart ? kUnderlineStart : kBlockStart;
     CURSORE = kShapeEnd;
     con::display();

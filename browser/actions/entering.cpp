@@ -77,6 +77,7 @@ void openFile(const std::string& name) {
     takeShownCounts();
     VIEWRESET();
     showDone("");
+    soundCue(kCueBA);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void switchFullScreenOnDoubleLeftAlt() {
         con::setFullScreen(con::FullScreenMode::Window, false);
     }
     showDone("Pressed 'Double_LeftALTkey'");
+    soundCue(kCueG);
 }
 
 }  // namespace tl

@@ -42,6 +42,7 @@ void flipViewOnRightHold() {
         repaintFromTop();
     }
     showDone(kStatus);
+    soundCue(kCueG);
 }
 
 }  // namespace tl

@@ -169,6 +169,7 @@ void sortBlock(std::int16_t key) {
         }
     }
     showDone(status);
+    soundCue(kCueG);
 }
 
 }  // namespace

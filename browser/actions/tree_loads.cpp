@@ -28,6 +28,7 @@ void treeLoad(bool folders, std::int64_t& doubleTap, TapLog& taps, TapLog& holds
     takeShownCounts();
     VIEWRESET();
     showDone(status);
+    soundCue(kCueG);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ void toggleViewFromPanel() {
     showBusy(kStatus);
     flipView();
     showDone(kStatus);
+    soundCue(kCueG);
 }
 
 }  // namespace tl

@@ -75,7 +75,13 @@ int windowX();
 int windowY();
 bool iconSet();
 bool fullScreenAllowed();
-const std::vector<std::string>& tonesPlayed();  // each text handed to playTones, in order
+// A text handed to playTones, and how many display requests had been made when it came.
+struct Tones {
+    std::string text;
+    int displaysBefore;
+    bool operator==(const Tones&) const = default;
+};
+const std::vector<Tones>& tonesPlayed();  // in the order played
 
 // Thrown through the program by endProgram() and by an exhausted script; runProgram catches it.
 struct ProgramEnd {

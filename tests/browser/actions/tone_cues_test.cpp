@@ -1,0 +1,229 @@
+// The tone cues after actions, on the headless console, which records each text handed to the
+// tone player. The Windows build sounds them, each right after its action's last screen update;
+// the Linux build sounds none. Each build tests its own.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "browser/actions/chords.h"
+#include "browser/actions/cursor_shape.h"
+#include "browser/actions/entering.h"
+#include "browser/actions/full_screen.h"
+#include "browser/actions/right_hold.h"
+#include "browser/actions/sorting.h"
+#include "browser/actions/tree_loads.h"
+#include "browser/actions/view_toggle.h"
+#include "browser/listing_model.h"
+#include "state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "core/date_texts.h"
+#include "tests/browser/pass_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace key = con::key;
+namespace headless = con::headless;
+
+constexpr int kColumns = 80;
+constexpr int kRows = 12;
+
+std::int64_t lineOf(const std::string& name) {
+    for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) {
+        if (tl::FILENA[k] == name) return k;
+    }
+    ADD_FAILURE() << name << " is not listed";
+    return 0;
+}
+
+// A browsed folder of a folder and a file, shown as the directory view from its first line, as
+// start-up leaves it.
+class ToneCues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::reset({.startTime = std::string(pass_test::kDay) + "12:00:00"});
+        tl::resetState();
+        con::newScreen(kColumns, kRows + 1);
+        tl::XDIMCOL = kColumns;
+        tl::YDIMROW = kRows;
+        tl::FILEARRAYWINDOW.resize(kRows);
+        pool.assign(1 << 20, 0);
+        tl::MHANDLEXMM = pool.data();
+        tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
+        const std::string view = root.folder("view");
+        root.folder("view/sub");
+        root.file("view/sub/inner.txt", "inner");
+        root.file("view/text.txt", "some bytes to show");
+        tl::PATHTOENGAGE = view + tl::SEPARATOR;
+        fs::current_path(view);
+        tl::DIRECTORYREAD();
+        tl::LISTINGBUILD();
+        tl::DIRORTREE_FLAG = -1;
+        tl::VIEWRESET();
+        tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());
+    }
+
+    void TearDown() override { fs::current_path(fs::temp_directory_path()); }
+
+    // One pass a second of virtual time.
+    void pass() {
+        now += 1.0;
+        pass_test::passAt(now);
+    }
+
+    // `k` pressed in one pass and released in the next.
+    void pressThenRelease(con::KeyCode k) {
+        headless::pressKey(k);
+        pass();
+        headless::releaseKey(k);
+        pass();
+    }
+
+    // The cursor line down to the listed `name`, one Down a pass.
+    void cursorDownTo(const std::string& name) {
+        const std::int64_t line = lineOf(name);
+        while (tl::CURRENTLINE < line) {
+            headless::pressKey(key::down);
+            headless::releaseKey(key::down);
+            pass();
+        }
+    }
+
+    // The user's part of the Windows build's cues, in the order of their table: Insert twice,
+    // a sort by type, a file opened in the file view.
+    void insertPairSortAndFileOpened() {
+        pressThenRelease(key::ins);
+        pressThenRelease(key::ins);
+        pressThenRelease(key::f1);
+        cursorDownTo("text.txt");
+        pressThenRelease(key::enter);
+        ASSERT_EQ(tl::DIRORTREE_FLAG, 0) << "the file view shows";
+        ASSERT_EQ(tl::FILECOUNT, 1);
+    }
+
+    testing_support::TempFolder root;
+    std::vector<std::uint8_t> pool;
+    double now = 0;
+};
+
+// Each place of a cue, started as its trigger asks: the action alone, outside a pass, so that
+// what it shows and when its cue sounds can be told apart.
+struct CuePlace {
+    const char* name;
+    void (*act)();
+    std::string_view cue;
+};
+
+const CuePlace kCuePlaces[] = {
+    {"BothAltKeys", [] { tl::LALT_RALT = 1; tl::reportBothAltKeys(); }, "v3o2l32g"},
+    {"DoubleLeftShift", [] { tl::DOUBLE_LSHIFTKEY = 1; tl::FILESTREELOAD(); }, "v3o2l32g"},
+    {"PanelModeButton", [] { tl::toggleViewFromPanel(); }, "v3o2l32g"},
+    {"DoubleLeftAlt", [] { tl::DOUBLE_LALTKEY = 1; tl::switchFullScreenOnDoubleLeftAlt(); }, "v3o2l32g"},
+    {"DoubleRightAlt", [] { tl::DOUBLE_RALTKEY = 1; tl::reportDoubleRightAlt(); }, "v3o2l32g"},
+    {"DoubleRightShift", [] { tl::DOUBLE_RSHIFTKEY = 1; tl::FOLDERSTREELOAD(); }, "v3o2l32g"},
+    {"DoubleRightCtrl", [] { tl::DOUBLE_RCTRLKEY = 1; tl::reportDoubleRightCtrl(); }, "v3o2l32g"},
+    {"RightHold", [] { tl::RIGHTHOLDFIRED = 1; tl::flipViewOnRightHold(); }, "v3o2l32g"},
+    {"SortByType", [] { tl::ISF1RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
+    {"SortBySize", [] { tl::ISF2RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
+    {"SortByTime", [] { tl::ISF3RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
+    {"SortByName", [] { tl::ISF4RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
+    {"FileOpened", [] { tl::CURRENTLINE = lineOf("text.txt"); tl::ISENTERRELEASED_FLAG = 1; tl::ENTERFOLDERORFILE(); },
+     "v3o2l32ba"},
+};
+
+void PrintTo(const CuePlace& place, std::ostream* out) { *out << place.name; }
+
+class ToneCuePlaces : public ToneCues, public ::testing::WithParamInterface<CuePlace> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryAction, ToneCuePlaces, ::testing::ValuesIn(kCuePlaces),
+                         [](const ::testing::TestParamInfo<CuePlace>& place) { return std::string(place.param.name); });
+
+#ifdef _WIN32
+
+// ---------------------------------------------------------------------------------------------
+// The Windows build
+// ---------------------------------------------------------------------------------------------
+
+std::vector<std::string> cuesPlayed() {
+    std::vector<std::string> texts;
+    for (const headless::Tones& tones : headless::tonesPlayed()) texts.push_back(tones.text);
+    return texts;
+}
+
+TEST_F(ToneCues, SoundInTheOrderOfTheirActions) {
+    insertPairSortAndFileOpened();
+    // From the start shape, the underline: its cue as it becomes the block, then the block's.
+    EXPECT_EQ(cuesPlayed(), (std::vector<std::string>{"v3o2l32eef", "v3o2l32ba", "v3o2l32g", "v3o2l32ba"}));
+}
+
+// The action's done status is on the screen shown when its cue sounds, and nothing is shown
+// after it.
+TEST_P(ToneCuePlaces, SoundsOnceRightAfterTheActionsLastScreenUpdate) {
+    const int displaysBefore = headless::displayCount();
+    GetParam().act();
+    ASSERT_GT(headless::displayCount(), displaysBefore);
+    EXPECT_EQ(headless::tonesPlayed(),
+              (std::vector<headless::Tones>{{std::string(GetParam().cue), headless::displayCount()}}));
+    EXPECT_EQ(headless::rowText(kRows + 1).substr(0, 15), "[Status: DONE; ");
+}
+
+// Each shape has its cue, sounded before the shape changes and the screen is presented with it:
+// from the start shape, the underline, to the block and back.
+TEST_F(ToneCues, InsertSoundsTheCueOfTheShapeItLeavesBeforeTheChange) {
+    const int displaysBefore = headless::displayCount();
+    ASSERT_EQ(tl::CURSORS, 30);
+    tl::MUSTBELONGSSIGNED = -key::ins;
+    tl::switchCursorShapeOnInsert();
+    EXPECT_EQ(tl::CURSORS, 0);
+    tl::switchCursorShapeOnInsert();
+    EXPECT_EQ(tl::CURSORS, 30);
+    EXPECT_EQ(headless::displayCount(), displaysBefore + 2);
+    EXPECT_EQ(headless::tonesPlayed(),
+              (std::vector<headless::Tones>{{"v3o2l32eef", displaysBefore}, {"v3o2l32ba", displaysBefore + 1}}));
+}
+
+// An action that does not happen sounds nothing: a sort asked for in the tree of files, a file
+// that is gone by the time it is opened.
+TEST_F(ToneCues, ActionsThatDoNotHappenSoundNothing) {
+    tl::DIRORTREE_FLAG = 0;
+    tl::ISF1RELEASED_FLAG = 1;
+    tl::sortOnFunctionKeys();
+    EXPECT_TRUE(headless::tonesPlayed().empty());
+
+    tl::DIRORTREE_FLAG = -1;
+    fs::remove("text.txt");
+    tl::CURRENTLINE = lineOf("text.txt");
+    tl::ISENTERRELEASED_FLAG = 1;
+    tl::ENTERFOLDERORFILE();
+    ASSERT_EQ(headless::dialogs().size(), 1u) << "the failed open is reported";
+    EXPECT_NE(tl::DIRORTREE_FLAG, 0) << "the directory view stays";
+    EXPECT_TRUE(headless::tonesPlayed().empty());
+}
+
+#else
+
+// ---------------------------------------------------------------------------------------------
+// The Linux build
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ToneCues, TheLinuxBuildSoundsNone) {
+    insertPairSortAndFileOpened();
+    EXPECT_TRUE(headless::tonesPlayed().empty());
+}
+
+TEST_P(ToneCuePlaces, TheLinuxBuildSoundsNone) {
+    GetParam().act();
+    EXPECT_EQ(headless::rowText(kRows + 1).substr(0, 15), "[Status: DONE; ") << "the action ran";
+    EXPECT_TRUE(headless::tonesPlayed().empty());
+}
+
+#endif
+
+}  // namespace

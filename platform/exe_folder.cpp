@@ -1,4 +1,5 @@
-// EXEFOLDER's cut of the module path; the Windows build hands it GetModuleFileNameA.
+// EXEFOLDER's cut of the module path and the resource folder made of it; the Windows build hands
+// them GetModuleFileNameA.
 #include "platform/exe_folder.h"
 
 #include <string_view>
@@ -12,6 +13,12 @@ std::string EXEFOLDER(ModulePathReader readModulePath) {
     const std::string_view path(buffer.data(), copied < kModulePathBufferSize ? copied : kModulePathBufferSize);
     const std::size_t last = path.rfind('\\');
     return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
+}
+
+std::string resourceFolder(ModulePathReader readModulePath) {
+    std::string folder = EXEFOLDER(readModulePath);
+    if (!folder.ends_with('\\')) folder += '\\';
+    return folder;
 }
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 // EXEFOLDER: how the Windows build finds its resource folder, the folder of the running
-// executable, in the module path that Windows gives into a buffer of 256 characters.
+// executable, in the module path that Windows gives into a buffer of 256 characters; the root of
+// the current drive when there is none.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +20,9 @@ using ModulePathReader = std::uint32_t (*)(char* buffer, std::uint32_t size);
 // gives); the empty text when n is 0 or there is no "\". A path of 256 characters or more thus
 // gives the folder of the last "\" among the characters that arrive.
 std::string EXEFOLDER(ModulePathReader readModulePath);
+
+// The Windows build's resource folder: EXEFOLDER's folder, with a "\" appended when it does not
+// end with one, so that a module path that cannot be had leaves "\", the root of the current drive.
+std::string resourceFolder(ModulePathReader readModulePath);
 
 }  // namespace tl

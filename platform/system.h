@@ -117,7 +117,8 @@ bool localTime(std::int64_t seconds, LocalTime& time);
 
 // The folder that holds the running executable, without a trailing separator (a root keeps
 // its own: "/", "C:\"); empty when the system does not tell. On Windows it is EXEFOLDER's
-// (platform/exe_folder.h), cut like it from a module path of 256 characters at most.
+// (platform/exe_folder.h), cut like it from a module path of 256 characters at most, and "\",
+// the root of the current drive, when the module path cannot be had.
 std::string executableFolder();
 
 // The working folder's path, without a trailing separator (a root keeps its own: "/", "C:\").

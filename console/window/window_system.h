@@ -67,7 +67,8 @@ void wake();
 // ---------------------------------------------------------------------------------------------
 
 // Makes the executable's folder the working directory, where the program finds its fonts and
-// settings, and keeps the directory it was started from as the start directory.
+// settings (on Windows the root of the current drive when the executable's path cannot be had),
+// and keeps the directory it was started from as the start directory.
 void enterResourceFolder();
 // Runs the program on a thread of its own; a failure that escapes it ends in the error dialog.
 void startProgram(void (*program)());

@@ -1,5 +1,6 @@
-// The process on Windows: its executable's folder (EXEFOLDER on GetModuleFileNameA), its working
-// folder through the C runtime, and its standard output, which carries bytes untranslated.
+// The process on Windows: its executable's folder (EXEFOLDER on GetModuleFileNameA, the root of
+// the current drive when that fails), its working folder through the C runtime, and its standard
+// output, which carries bytes untranslated.
 #include <direct.h>
 #include <fcntl.h>
 #include <io.h>
@@ -33,7 +34,7 @@ std::string withoutSeparator(std::string folder) {
 
 }  // namespace
 
-std::string executableFolder() { return withoutSeparator(tl::EXEFOLDER(moduleFileName)); }
+std::string executableFolder() { return withoutSeparator(tl::resourceFolder(moduleFileName)); }
 
 bool workingFolder(std::string& path) {
     path.assign(MAX_PATH, '\0');

@@ -1,4 +1,5 @@
-// EXEFOLDER on module paths as Windows hands them over: whole, cut to the buffer, or not at all.
+// EXEFOLDER and the resource folder on module paths as Windows hands them over: whole, cut to the
+// buffer, or not at all.
 #include "platform/exe_folder.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,16 @@ TEST(ExeFolder, IsThePathUpToItsLastBackslash) {
 
 TEST(ExeFolder, IsEmptyWhenThePathCannotBeHad) {
     EXPECT_EQ(tl::EXEFOLDER(failingModuleFileName), "");
+}
+
+// The resource folder is the executable's; without one it is "\", the current drive's root.
+TEST(ResourceFolder, IsTheExecutablesFolderElseTheRootOfTheCurrentDrive) {
+    modulePath = "C:\\Tools\\prog.exe";
+    withTerminatingZero = true;
+    EXPECT_EQ(tl::resourceFolder(fakeModuleFileName), "C:\\Tools\\");
+    modulePath = "prog.exe";
+    EXPECT_EQ(tl::resourceFolder(fakeModuleFileName), "\\");
+    EXPECT_EQ(tl::resourceFolder(failingModuleFileName), "\\");
 }
 
 // A path that fits the buffer with its zero is whole; a longer one arrives cut, and its folder

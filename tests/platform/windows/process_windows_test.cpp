@@ -50,6 +50,18 @@ TEST_F(DriveWorkingFolder, KeepsItsBackslashOnlyAtADrivesRoot) {
     EXPECT_FALSE(os::changeWorkingFolder((folder / "missing").c_str()));
 }
 
+// The resource folder that a module path which cannot be had leaves, "\", is the root of the
+// drive of the folder the program was started in.
+TEST_F(DriveWorkingFolder, ABackslashAloneIsTheRootOfTheCurrentDrive) {
+    testing_support::TempFolder folder;
+    const std::string started = folder.folder("started/here");
+    ASSERT_TRUE(os::changeWorkingFolder(started.c_str()));
+    ASSERT_TRUE(os::changeWorkingFolder("\\"));
+    std::string path;
+    ASSERT_TRUE(os::workingFolder(path));
+    EXPECT_EQ(path, fs::path(started).root_path().string());
+}
+
 // Standard output redirected to a file that the C runtime keeps in text mode still receives
 // bare line feeds.
 TEST(StandardOutputOnWindows, CarriesLineFeedsUntranslated) {

@@ -27,8 +27,8 @@ inline constexpr std::string_view kCueC = "v3o2l32c";      // a search down to t
 inline constexpr std::string_view kCueBA = "v3o2l32ba";    // a file opened; the block cursor leaving
 inline constexpr std::string_view kCueEEF = "v3o2l32eef";  // the underline cursor leaving
 
-// Hands a cue to the tone player, in the build that sounds cues; a cue never stops an action.
-// Each sounds right after its action's last screen update.
+// Hands a cue to the tone player in the build that sounds cues, the Windows build, as a rule
+// right after the action's last screen update; a cue never stops an action.
 void soundCue(std::string_view cue);
 
 // The clock of timed runs: seconds since midnight in the runtime's coarse steps, rounded to the

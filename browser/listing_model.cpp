@@ -1,8 +1,10 @@
-// The listing model: filling the directory view and the tree views and switching between them.
+// The listing model: filling the directory view and the tree views, and the view reset that
+// shows the one the view flags select from its top.
 #include "browser/listing_model.h"
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "browser/pool_reservation.h"
@@ -12,6 +14,7 @@
 #include "core/date_texts.h"
 #include "core/directory_reader.h"
 #include "core/number_texts.h"
+#include "core/shown_view.h"
 #include "core/tree_walkers.h"
 #include "platform/separators.h"
 #include "screen/cursor_placement.h"
@@ -44,33 +47,14 @@ std::string shortDecimal(double value) {
 
 std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
 
-// Both tree loads: walk anew, then show the tree unless the same tree was already shown, in
-// which case return to the directory view.
-void treeLoad(bool folders, std::int64_t& doubleTap, TapLog& firstDetection, TapLog& howLongHeld, const char* status) {
-    LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
-    STEPPING = 10;
-    doubleTap = 0;
-    firstDetection.fill(0);
-    howLongHeld.fill(0);
-    CRXINFO = con::cursorColumn();
-    CRYINFO = con::cursorRow();
-    UPDATENEXTTOCCL_BUSY(status);
-    con::display();
-    TREEWALKANDPARSE(folders);
-    FILTER_APPLY_FLAG = 0;
-    const std::int64_t sameTreeShown = folders ? TREEDUMPPOOL_DIRONLYFLAG : TREEDUMPPOOLFLAG;
-    if (DIRORTREE_FLAG != 0 || sameTreeShown == 1) DIRORTREE_FLAG = ~DIRORTREE_FLAG;
-    TREEDUMPPOOLFLAG = folders ? 0 : 1;
-    TREEDUMPPOOL_DIRONLYFLAG = folders ? 1 : 0;
-    FILECOUNT = DIRORTREE_FLAG != 0 ? FILECOUNT_DIR : FILECOUNT_TREE;
-    FIELDLINENUM = DIRORTREE_FLAG != 0 ? FIELDLINENUM_DIR : FIELDLINENUM_TREE;
-    VIEWRESET();
-    locateHidden(CRYINFO, CRXINFO);
-    UPDATENEXTTOCCL_DONE(status);
-    con::display();
-}
-
 }  // namespace
+
+std::int64_t addToTotalSize(std::int64_t total, std::int64_t size) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (size > 0 && total > Limits::max() - size) return Limits::max();
+    if (size < 0 && total < Limits::min() - size) return Limits::min();
+    return total + size;
+}
 
 std::string walkPath() {
     std::string path = PATHTOENGAGE;
@@ -154,7 +138,7 @@ void LISTINGBUILD() {
     TOTALSIZE = 0;
     const std::int64_t n = POSIX_FILEDIRCOUNT;
     for (std::int64_t i = 1; i <= n; ++i) {
-        TOTALSIZE += std::stoll(FILESIRAW[i]);
+        TOTALSIZE = addToTotalSize(TOTALSIZE, std::stoll(FILESIRAW[i]));
         FILEARRAY[i] = FILETY[i] + "  " + FILESI[i] + "  " + FILETM[i] + "  " + FILENA[i];
     }
     FILEARRAY[n + 1] = "";
@@ -208,21 +192,16 @@ void PAINTFROMTOP() {
     UPDATECLINE(1, 1, INVERSEFRGR, INVERSEBCKGR, 1);
 }
 
+void takeShownCounts() {
+    FILECOUNT = directoryViewShown() ? FILECOUNT_DIR : FILECOUNT_TREE;
+    FIELDLINENUM = directoryViewShown() ? FIELDLINENUM_DIR : FIELDLINENUM_TREE;
+}
+
 void VIEWRESET() {
     PAINTFROMTOP();
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
     con::display();
-}
-
-void FILESTREELOAD() {
-    treeLoad(false, DOUBLE_LSHIFTKEY, KEYTAP_BUTTON1LOG_FIRSTDETECTION, KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED,
-             "Pressed 'Double_LeftSHIFTkey'");
-}
-
-void FOLDERSTREELOAD() {
-    treeLoad(true, DOUBLE_RSHIFTKEY, KEYTAP_BUTTON5LOG_FIRSTDETECTION, KEYTAP_BUTTON5LOG_FORHOWLONGHOLDED,
-             "Pressed 'Double_RightSHIFTkey'");
 }
 
 }  // namespace tl

@@ -1,5 +1,5 @@
 // The line sets of the views and their loaders: the initial load, the directory read, the listing
-// build, the tree walk and parse, the view reset, and the two tree loads of the double taps.
+// build, the tree walk and parse, and the view reset.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +18,17 @@ void LISTINGBUILD();
 // One walk of the browsed folder into the pool, cut into FILEARRAY_TREE; `folders` picks the
 // tree of folders instead of the tree of files.
 void TREEWALKANDPARSE(bool folders, bool reportParsing = false);
+// FILECOUNT and FIELDLINENUM from the row of the view that DIRORTREE_FLAG now selects: the
+// directory view's, or the tree slot's.
+void takeShownCounts();
 // The list window painted from the view's first line, with the cursor line on row 1.
 void PAINTFROMTOP();
 // PAINTFROMTOP with the position readout, presented.
 void VIEWRESET();
 
-// The double taps of left Shift (files tree) and right Shift (folders tree).
-void FILESTREELOAD();
-void FOLDERSTREELOAD();
+// total + size, held at the largest (or smallest) 64-bit value instead of wrapping past it: a
+// folder of sparse files can claim more than 2^63 bytes.
+std::int64_t addToTotalSize(std::int64_t total, std::int64_t size);
 
 // The browsed folder as the walkers take it: without its separator (empty for the root).
 std::string walkPath();

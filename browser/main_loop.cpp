@@ -2,11 +2,13 @@
 // A request set by a step is consumed by a later step of the same pass, or waits for the next.
 #include "browser/main_loop.h"
 
+#include "browser/actions/chords.h"
+#include "browser/actions/cursor_shape.h"
+#include "browser/actions/full_screen.h"
+#include "browser/actions/quitting.h"
+#include "browser/actions/tree_loads.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
-#include "browser/listing_model.h"
-#include "browser/quitting_and_chords.h"
-#include "state/input.h"
 #include "console/console.h"
 #include "screen/key_combos.h"
 
@@ -20,10 +22,10 @@ void MAINLOOPPASS() {
     reportBothAltKeys();                           // 7. both Alt keys together
     quitOnKeys();                                  // 7. Alt or Ctrl with Q or X
     detectDoubleTaps();                            // 8. the six modifier double taps
-    if (DOUBLE_LSHIFTKEY == 1) FILESTREELOAD();    // 9. double left Shift: the tree of files
+    FILESTREELOAD();                               // 9. double left Shift: the tree of files
     switchFullScreenOnDoubleLeftAlt();             // 10. double left Alt: full screen
     reportDoubleRightAlt();                        // 10. double right Alt
-    if (DOUBLE_RSHIFTKEY == 1) FOLDERSTREELOAD();  // 11. double right Shift: the tree of folders
+    FOLDERSTREELOAD();                             // 11. double right Shift: the tree of folders
     reportDoubleRightCtrl();                       // 12. double right Ctrl
     takeMouseMessage();                            // 18. one mouse message
     detectClicksAndHolds();                        // 19. clicks, double clicks and holds; the left hold quits

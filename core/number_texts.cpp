@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "state/listing.h"
-#include "state/view.h"
 #include "core/digit_texts.h"
+#include "core/shown_view.h"
 
 namespace tl {
 
@@ -46,9 +46,7 @@ std::string ADDCOMMASPADDEDLEN(std::int64_t n) {
 }
 
 std::string ADDCOMMASPADDEDNUM(std::int64_t n) {
-    std::int64_t width = DIRORTREE_FLAG != 0 ? FIELDLINENUM : FIELDLINENUM_TREE;
-    if (FILTER_APPLY_FLAG != 0) width = FIELDLINENUM_FILTER;
-    return placeInField(rightmost(kZeroField, static_cast<std::int32_t>(width)), ADDCOMMAS(n));
+    return placeInField(rightmost(kZeroField, static_cast<std::int32_t>(shownNumberWidth())), ADDCOMMAS(n));
 }
 
 std::string ADDZEROS(std::int64_t n) {

@@ -15,9 +15,9 @@ std::string ADDCOMMAS(std::int64_t n);
 // of dots; a longer text keeps its rightmost characters.
 std::string ADDCOMMASPADDEDLEN(std::int64_t n);
 
-// ADDCOMMAS(n) right-aligned in the rightmost w characters of "000,000,000,000": w is
-// FIELDLINENUM_FILTER while a filter is applied, else FIELDLINENUM in the directory view and
-// FIELDLINENUM_TREE in the tree slot.
+// ADDCOMMAS(n) right-aligned in the rightmost w characters of "000,000,000,000": w is the shown
+// view's line-number width (FIELDLINENUM_FILTER while a filter is applied, else FIELDLINENUM in
+// the directory view and FIELDLINENUM_TREE in the tree slot).
 std::string ADDCOMMASPADDEDNUM(std::int64_t n);
 
 // ADDCOMMAS(n) right-aligned in "000,000": 1234 gives 001,234, 1234567 gives 234,567.

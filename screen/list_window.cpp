@@ -8,9 +8,9 @@
 
 #include "state/geometry.h"
 #include "state/listing.h"
-#include "state/view.h"
 #include "console/console.h"
 #include "core/number_texts.h"
+#include "core/shown_view.h"
 #include "screen/cursor_placement.h"
 
 namespace tl {
@@ -62,9 +62,7 @@ bool isEntryRow(std::string_view text) {
 
 void UPDATEWINDOWFRAME(std::int64_t fg, std::int64_t bg) {
     con::setColor(static_cast<int>(fg), static_cast<int>(bg));
-    const bool directoryView = DIRORTREE_FLAG != 0;
-    const std::int64_t count = directoryView ? FILECOUNT : FILECOUNT_TREE;
-    const OneBased<std::string>& lines = directoryView ? FILEARRAY : FILEARRAY_TREE;
+    const std::int64_t count = shownCount();
     if (count < YDIMROW) {
         const std::string blanks(static_cast<std::size_t>(XDIMCOL), ' ');
         for (std::int64_t r = 1; r <= YDIMROW; ++r) {
@@ -75,7 +73,7 @@ void UPDATEWINDOWFRAME(std::int64_t fg, std::int64_t bg) {
     const std::int64_t rows = MIN(YDIMROW, count);
     for (std::int64_t r = 1; r <= rows; ++r) {
         std::string& row = FILEARRAYWINDOW[r];
-        makeRowText(row, lines[FILE_FRAME_Y + r - 1]);
+        makeRowText(row, shownLine(FILE_FRAME_Y + r - 1));
         locateHidden(r, 1);
         con::print(row);
     }

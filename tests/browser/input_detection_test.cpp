@@ -414,6 +414,36 @@ TEST_F(InputDetection, RightHoldClearsTheButtonState) {
     }
 }
 
+// The hold's signal is 1 in the pass that fires it and in no other: not while it builds up, not
+// while the button stays held after it, not for a press that moved; a new press fires anew.
+TEST_F(InputDetection, RightHoldSignalLastsTheFiringPassOnly) {
+    const auto signalAt = [](double at) {
+        passAt(at);
+        return tl::RIGHTHOLDFIRED;
+    };
+    headless::mouseMove(10, 4);
+    EXPECT_EQ(signalAt(1.0), 0);
+    headless::mousePress(2);
+    EXPECT_EQ(signalAt(2.0), 0);
+    EXPECT_EQ(signalAt(6.0), 0) << "exactly 4 s is not yet a hold";
+    EXPECT_EQ(signalAt(6.001), 1);
+    EXPECT_EQ(signalAt(6.002), 0);
+    EXPECT_EQ(signalAt(9.0), 0);
+    // Still held: the next message shows the button down, and that press fires once more.
+    headless::mouseMove(11, 4);
+    EXPECT_EQ(signalAt(10.0), 0);
+    EXPECT_EQ(signalAt(14.5), 1);
+    EXPECT_EQ(signalAt(15.0), 0);
+
+    freshBrowser();
+    headless::mouseMove(10, 4);
+    EXPECT_EQ(signalAt(1.0), 0);
+    headless::mousePress(2);
+    EXPECT_EQ(signalAt(2.0), 0);
+    headless::mouseMove(11, 4);
+    for (const double at : {3.0, 6.5, 9.0}) EXPECT_EQ(signalAt(at), 0) << "moved away, at " << at;
+}
+
 // Two clicks each pressed in one pass and released in the next.
 void click(int button, double pressed, double released) {
     headless::mousePress(button);

@@ -1,12 +1,14 @@
-// The listing model: the directory view's lines and footer, the tree views and their toggling,
-// the initial load's tree print, and what a full pool leaves.
+// The listing model: the directory view's lines and footer, the tree walk, the initial load's
+// tree print, and what a full pool leaves.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,9 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/number_texts.h"
-#include "tests/support/temp_folder.h"
+#include "tests/browser/listing_fixture.h"
 
 namespace {
-
-using testing_support::TempFolder;
 
 // The names of a folder in the order the folder yields them.
 std::vector<std::string> directoryOrder(const std::string& path) {
@@ -37,34 +37,7 @@ std::int64_t sizeOf(const std::string& path) {
     return status.st_size;
 }
 
-class ListingModelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        tl::resetState();
-        con::headless::reset();
-        con::newScreen(186, 49);
-        tl::FILEARRAYWINDOW.resize(tl::YDIMROW);
-        pool.assign(1 << 20, 0);
-        tl::MHANDLEXMM = pool.data();
-        tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
-    }
-
-    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
-
-    void browse(const std::string& path) {
-        tl::PATHTOENGAGE = path + "/";
-        std::filesystem::current_path(path);
-    }
-
-    void loadDirectory() {
-        tl::DIRECTORYREAD();
-        tl::LISTINGBUILD();
-        tl::DIRORTREE_FLAG = -1;
-    }
-
-    TempFolder folder;
-    std::vector<std::uint8_t> pool;
-};
+using ListingModelTest = listing_test::ListingFixture;
 
 TEST_F(ListingModelTest, DirectoryViewListsEntriesInFolderOrderWithTheFooter) {
     folder.file("a.txt", "0123456789");
@@ -105,6 +78,44 @@ TEST_F(ListingModelTest, FolderOfOnlyDotEntriesListsThemAndTheFooter) {
     EXPECT_EQ(tl::TOTALSIZE, sizeOf(folder / ".") + sizeOf(folder / ".."));
 }
 
+// Sparse files can claim sizes whose sum passes 2^63 - 1; the total stops there.
+TEST(TotalSize, SumsExactlyAndHoldsAtTheLargestValue) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kFiveEB = std::int64_t{5} << 60;
+    struct Case {
+        std::vector<std::int64_t> sizes;
+        std::int64_t total;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{4096, 4096, 10}, 8202},
+        {{kFiveEB}, kFiveEB},
+        {{kFiveEB, kFiveEB}, kMax},
+        {{kFiveEB, kFiveEB, 4096}, kMax},
+        {{kMax - 1, 1}, kMax},
+        {{kMax, 1}, kMax},
+        {{kMax, kMax, kMax}, kMax},
+    };
+    for (const Case& c : cases) {
+        std::int64_t total = 0;
+        for (const std::int64_t size : c.sizes) total = tl::addToTotalSize(total, size);
+        EXPECT_EQ(total, c.total) << testing::PrintToString(c.sizes);
+    }
+}
+
+TEST_F(ListingModelTest, FooterTotalOfTwoHugeSparseFilesDoesNotWrap) {
+    const std::string fiveEB = std::to_string(std::int64_t{5} << 60);
+    tl::POSIX_FILEDIRCOUNT = 2;
+    for (tl::OneBased<std::string>* column : {&tl::FILETY, &tl::FILESI, &tl::FILESIRAW, &tl::FILETM, &tl::FILENA}) {
+        column->resize(3);
+    }
+    tl::FILESIRAW[1] = tl::FILESIRAW[2] = fiveEB;
+    tl::LISTINGBUILD();
+    EXPECT_EQ(tl::TOTALSIZE, std::numeric_limits<std::int64_t>::max());
+    // 9,223,372,036,854,775,807 in the 19-character field keeps its rightmost characters.
+    EXPECT_EQ(tl::FILEARRAY[7], "TotalSize:   372,036,854,775,807");
+}
+
 TEST_F(ListingModelTest, FolderThatCannotBeReadListsOnlyTheFooter) {
     const std::string gone = folder.folder("gone");
     browse(gone);
@@ -124,57 +135,6 @@ TEST_F(ListingModelTest, DirectoryReadStopsWhereThePoolIsFull) {
     EXPECT_EQ(tl::POSIX_FILEDIRCOUNT, 3);
     EXPECT_EQ(tl::POOLTOHOUSEPATHS_REALSIZE, 0);
     EXPECT_EQ(tl::FILECOUNT, 8);
-}
-
-struct TreeStep {
-    const char* key;           // "L" left Shift's tree of files, "R" right Shift's tree of folders
-    std::int64_t dirOrTree;    // the view flags after the load
-    std::int64_t filesTree;
-    std::int64_t foldersTree;
-};
-
-TEST_F(ListingModelTest, DoubleTapsToggleBetweenTheListingAndTheTrees) {
-    folder.file("a.txt", "x");
-    folder.file("sub/b.txt", "yy");
-    folder.folder("sub/deeper");
-    browse(folder.path());
-    loadDirectory();
-    tl::TREEDUMPPOOLFLAG = 1;
-    tl::WHICHCOLUMNISSORTED = 2;
-
-    const TreeStep steps[] = {
-        {"L", 0, 1, 0},   // listing -> files tree
-        {"L", -1, 1, 0},  // files tree -> listing
-        {"L", 0, 1, 0},   // listing -> files tree again
-        {"R", 0, 0, 1},   // files tree -> folders tree
-        {"R", -1, 0, 1},  // folders tree -> listing
-        {"R", 0, 0, 1},   // listing -> folders tree
-        {"L", 0, 1, 0},   // folders tree -> files tree
-    };
-    for (const TreeStep& step : steps) {
-        tl::FILTER_APPLY_FLAG = 1;
-        tl::CURRENTLINE = 3;
-        if (step.key[0] == 'L') {
-            tl::DOUBLE_LSHIFTKEY = 1;
-            tl::FILESTREELOAD();
-            EXPECT_EQ(tl::DOUBLE_LSHIFTKEY, 0);
-        } else {
-            tl::DOUBLE_RSHIFTKEY = 1;
-            tl::FOLDERSTREELOAD();
-            EXPECT_EQ(tl::DOUBLE_RSHIFTKEY, 0);
-        }
-        EXPECT_EQ(tl::DIRORTREE_FLAG, step.dirOrTree);
-        EXPECT_EQ(tl::TREEDUMPPOOLFLAG, step.filesTree);
-        EXPECT_EQ(tl::TREEDUMPPOOL_DIRONLYFLAG, step.foldersTree);
-        EXPECT_EQ(tl::FILTER_APPLY_FLAG, 0);
-        EXPECT_EQ(tl::CURRENTLINE, 1);
-        EXPECT_EQ(tl::FILECOUNT, step.dirOrTree != 0 ? tl::FILECOUNT_DIR : tl::FILECOUNT_TREE);
-        EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 2);
-    }
-    // The last load walked the tree of files: two files, each line ending with its zero byte.
-    ASSERT_EQ(tl::FILECOUNT_TREE, 2);
-    for (std::int64_t i = 1; i <= 2; ++i) EXPECT_EQ(tl::FILEARRAY_TREE[i].back(), '\0');
-    EXPECT_NE((con::headless::rowText(1) + con::headless::rowText(2)).find("/a.txt"), std::string::npos);
 }
 
 TEST_F(ListingModelTest, TreeWithoutFilesIsTheEmptyListLine) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "browser/main_loop.h"
@@ -11,6 +12,7 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
+#include "screen/key_codes.h"
 
 namespace pass_test {
 
@@ -67,6 +69,27 @@ inline std::string stateLine(const std::string& state, const std::string& text) 
 // A status row whose right end the pass's position readout has overwritten.
 inline std::string withReadout(std::string row, const std::string& readout) {
     return row.replace(row.size() - readout.size(), readout.size(), readout);
+}
+
+// The position readout of the fixture's cursor line: line 1 of 6.
+inline const std::string kReadout = "Offset: 017%; Line: 1]";
+
+// Left idle for a while, so that the activity mark shows.
+inline void idleSince(std::int64_t seconds) {
+    tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME() - seconds);
+    tl::STEPPING = 3;
+}
+
+// A double tap from `at`: press, release, press, release, one pass each, 50 ms apart.
+inline void doubleTap(tl::KeyCode k, double at) {
+    con::headless::pressKey(k);
+    passAt(at);
+    con::headless::releaseKey(k);
+    passAt(at + 0.05);
+    con::headless::pressKey(k);
+    passAt(at + 0.1);
+    con::headless::releaseKey(k);
+    passAt(at + 0.15);
 }
 
 }  // namespace pass_test

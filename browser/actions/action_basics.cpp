@@ -1,0 +1,39 @@
+// What every action of the main loop does: the activity mark, the busy and done statuses around
+// its work, and consuming the double tap that asked for it.
+#include "browser/actions/action_basics.h"
+
+#include "state/cursor.h"
+#include "state/timing.h"
+#include "console/console.h"
+#include "core/date_texts.h"
+#include "screen/cursor_placement.h"
+#include "screen/status_row.h"
+
+namespace tl {
+
+void markActivity() {
+    LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
+    STEPPING = 10;
+}
+
+void showBusy(std::string text) {
+    CRXINFO = con::cursorColumn();
+    CRYINFO = con::cursorRow();
+    UPDATENEXTTOCCL_BUSY(text);
+    con::display();
+}
+
+void showDone(std::string text) {
+    locateHidden(CRYINFO, CRXINFO);
+    UPDATENEXTTOCCL_DONE(text);
+    con::display();
+}
+
+void consumeDoubleTap(std::int64_t& flag, TapLog& taps, TapLog& holds) {
+    markActivity();
+    flag = 0;
+    taps.fill(0);
+    holds.fill(0);
+}
+
+}  // namespace tl

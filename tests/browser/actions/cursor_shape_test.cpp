@@ -1,0 +1,49 @@
+// Insert released switches the text cursor between an underline and a block, pass by pass.
+#include "browser/actions/cursor_shape.h"
+
+#include <gtest/gtest.h>
+
+#include "browser/main_loop.h"
+#include "state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "screen/key_codes.h"
+#include "tests/browser/pass_fixture.h"
+
+namespace {
+
+using namespace pass_test;
+namespace key = tl::key;
+namespace headless = con::headless;
+
+class CursorShape : public ::testing::Test {
+protected:
+    void SetUp() override { freshBrowser(); }
+};
+
+TEST_F(CursorShape, InsertReleasesSwitchTheCursorShape) {
+    idleSince(500);
+    headless::pressKey(key::ins);
+    passAt(1.0);
+    EXPECT_EQ(tl::CURSORS, 30) << "a press alone changes nothing";
+    EXPECT_EQ(tl::STEPPING, 2);
+    headless::releaseKey(key::ins);
+    passAt(2.0);
+    EXPECT_EQ(tl::CURSORS, 0);
+    EXPECT_EQ(tl::CURSORE, 31);
+    EXPECT_EQ(tl::STEPPING, 10);
+    EXPECT_EQ(tl::LASTHIT, static_cast<std::uint64_t>(tl::EPOCHTIME()));
+    // Every placement of the cursor carries the shape in force.
+    EXPECT_EQ(con::cursorFirstScanLine(), 0);
+    EXPECT_EQ(con::cursorLastScanLine(), 31);
+    headless::pressKey(key::ins);
+    headless::releaseKey(key::ins);
+    passAt(3.0);
+    passAt(4.0);
+    EXPECT_EQ(tl::CURSORS, 30);
+    EXPECT_EQ(con::cursorFirstScanLine(), 30);
+    passAt(5.0);
+    EXPECT_EQ(tl::CURSORS, 30);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The quitting keys, run pass by pass: Alt or Ctrl with Q or X ends the program at once.
+#include "browser/actions/quitting.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "browser/main_loop.h"
+#include "state/state.h"
+#include "console/headless/headless.h"
+#include "screen/key_codes.h"
+#include "tests/browser/pass_fixture.h"
+
+namespace {
+
+using namespace pass_test;
+using tl::KeyCode;
+namespace key = tl::key;
+namespace headless = con::headless;
+
+class Quitting : public ::testing::Test {
+protected:
+    void SetUp() override { freshBrowser(); }
+};
+
+TEST_F(Quitting, AltOrCtrlWithQOrXEndsTheProgram) {
+    const KeyCode modifiers[] = {key::leftAlt, key::rightAlt, key::leftCtrl, key::rightCtrl};
+    const KeyCode letters[] = {key::upperQ, key::lowerQ, key::upperX, key::lowerX};
+    for (const KeyCode modifier : modifiers) {
+        for (const KeyCode letter : letters) {
+            SCOPED_TRACE(testing::Message() << modifier << " with " << letter);
+            freshBrowser();
+            headless::pressKey(modifier);
+            headless::pressKey(letter);
+            EXPECT_THROW(passAt(1.0), headless::ProgramEnd);
+            EXPECT_EQ(statusRow(), stateLine("BUSY", "Terminating..."));
+        }
+    }
+}
+
+TEST_F(Quitting, OtherKeysDoNotQuit) {
+    const std::vector<std::vector<KeyCode>> held = {
+        {key::upperQ}, {key::lowerX}, {key::leftAlt}, {key::rightCtrl},
+        {key::leftShift, key::upperQ}, {key::rightShift, key::lowerX}, {key::leftAlt, key::enter},
+    };
+    for (const std::vector<KeyCode>& keys : held) {
+        freshBrowser();
+        for (const KeyCode k : keys) headless::pressKey(k);
+        EXPECT_NO_THROW(passAt(1.0)) << keys.front();
+        EXPECT_NO_THROW(passAt(2.0)) << keys.front();
+    }
+}
+
+}  // namespace

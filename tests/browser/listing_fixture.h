@@ -1,0 +1,49 @@
+// What the listing tests share: a fresh state and console, a pool of 1 MB, and a temporary folder
+// that the test fills and then browses as the program's working directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "browser/listing_model.h"
+#include "state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "tests/support/temp_folder.h"
+
+namespace listing_test {
+
+class ListingFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tl::resetState();
+        con::headless::reset();
+        con::newScreen(186, 49);
+        tl::FILEARRAYWINDOW.resize(tl::YDIMROW);
+        pool.assign(1 << 20, 0);
+        tl::MHANDLEXMM = pool.data();
+        tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
+    }
+
+    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+
+    void browse(const std::string& path) {
+        tl::PATHTOENGAGE = path + "/";
+        std::filesystem::current_path(path);
+    }
+
+    void loadDirectory() {
+        tl::DIRECTORYREAD();
+        tl::LISTINGBUILD();
+        tl::DIRORTREE_FLAG = -1;
+    }
+
+    testing_support::TempFolder folder;
+    std::vector<std::uint8_t> pool;
+};
+
+}  // namespace listing_test

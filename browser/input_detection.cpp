@@ -9,7 +9,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "screen/cursor_placement.h"
-#include "screen/key_codes.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
 
@@ -22,21 +21,21 @@ constexpr int kMiddleButton = 3;
 
 // A key whose release flag follows the plain rule.
 struct ReleaseFlag {
-    KeyCode key;
+    con::KeyCode key;
     std::int64_t* flag;
 };
 
 constexpr std::array<ReleaseFlag, 5> kReleaseFlags = {{
-    {key::f12, &ISF12RELEASED_FLAG},
-    {key::f1, &ISF1RELEASED_FLAG},
-    {key::f2, &ISF2RELEASED_FLAG},
-    {key::f3, &ISF3RELEASED_FLAG},
-    {key::f4, &ISF4RELEASED_FLAG},
+    {con::key::f12, &ISF12RELEASED_FLAG},
+    {con::key::f1, &ISF1RELEASED_FLAG},
+    {con::key::f2, &ISF2RELEASED_FLAG},
+    {con::key::f3, &ISF3RELEASED_FLAG},
+    {con::key::f4, &ISF4RELEASED_FLAG},
 }};
 
 // One of the six modifiers whose double taps are detected, with its share of the state.
 struct Modifier {
-    KeyCode key;
+    con::KeyCode key;
     std::int64_t* down;
     double* pressTime;
     double* heldTime;
@@ -46,17 +45,17 @@ struct Modifier {
 };
 
 constexpr std::array<Modifier, 6> kModifiers = {{
-    {key::leftShift, &KEYTAP_BUTTONDOWN1, &KEYTAP_PREVCLICK1, &KEYTAP_FORHOWLONGWASPRESSED1,
+    {con::key::leftShift, &KEYTAP_BUTTONDOWN1, &KEYTAP_PREVCLICK1, &KEYTAP_FORHOWLONGWASPRESSED1,
      &KEYTAP_BUTTON1LOG_FIRSTDETECTION, &KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED, &DOUBLE_LSHIFTKEY},
-    {key::leftCtrl, &KEYTAP_BUTTONDOWN2, &KEYTAP_PREVCLICK2, &KEYTAP_FORHOWLONGWASPRESSED2,
+    {con::key::leftCtrl, &KEYTAP_BUTTONDOWN2, &KEYTAP_PREVCLICK2, &KEYTAP_FORHOWLONGWASPRESSED2,
      &KEYTAP_BUTTON2LOG_FIRSTDETECTION, &KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED, &DOUBLE_LCTRLKEY},
-    {key::leftAlt, &KEYTAP_BUTTONDOWN3, &KEYTAP_PREVCLICK3, &KEYTAP_FORHOWLONGWASPRESSED3,
+    {con::key::leftAlt, &KEYTAP_BUTTONDOWN3, &KEYTAP_PREVCLICK3, &KEYTAP_FORHOWLONGWASPRESSED3,
      &KEYTAP_BUTTON3LOG_FIRSTDETECTION, &KEYTAP_BUTTON3LOG_FORHOWLONGHOLDED, &DOUBLE_LALTKEY},
-    {key::rightAlt, &KEYTAP_BUTTONDOWN4, &KEYTAP_PREVCLICK4, &KEYTAP_FORHOWLONGWASPRESSED4,
+    {con::key::rightAlt, &KEYTAP_BUTTONDOWN4, &KEYTAP_PREVCLICK4, &KEYTAP_FORHOWLONGWASPRESSED4,
      &KEYTAP_BUTTON4LOG_FIRSTDETECTION, &KEYTAP_BUTTON4LOG_FORHOWLONGHOLDED, &DOUBLE_RALTKEY},
-    {key::rightShift, &KEYTAP_BUTTONDOWN5, &KEYTAP_PREVCLICK5, &KEYTAP_FORHOWLONGWASPRESSED5,
+    {con::key::rightShift, &KEYTAP_BUTTONDOWN5, &KEYTAP_PREVCLICK5, &KEYTAP_FORHOWLONGWASPRESSED5,
      &KEYTAP_BUTTON5LOG_FIRSTDETECTION, &KEYTAP_BUTTON5LOG_FORHOWLONGHOLDED, &DOUBLE_RSHIFTKEY},
-    {key::rightCtrl, &KEYTAP_BUTTONDOWN6, &KEYTAP_PREVCLICK6, &KEYTAP_FORHOWLONGWASPRESSED6,
+    {con::key::rightCtrl, &KEYTAP_BUTTONDOWN6, &KEYTAP_PREVCLICK6, &KEYTAP_FORHOWLONGWASPRESSED6,
      &KEYTAP_BUTTON6LOG_FIRSTDETECTION, &KEYTAP_BUTTON6LOG_FORHOWLONGHOLDED, &DOUBLE_RCTRLKEY},
 }};
 
@@ -88,7 +87,7 @@ void logCompleted(TapLog& times, TapLog& holds, double time, double held) {
 bool holdsDouble(TapLog& times) { return times[3] != 0 && elapsedSince(times[3], times[4]) < DCLICKTIME; }
 
 bool leftModifierDown() {
-    return con::keyDown(key::leftShift) != 0 || con::keyDown(key::leftCtrl) != 0 || con::keyDown(key::leftAlt) != 0;
+    return con::keyDown(con::key::leftShift) != 0 || con::keyDown(con::key::leftCtrl) != 0 || con::keyDown(con::key::leftAlt) != 0;
 }
 
 // The left button's clicks and hold count only off the scroll strip and with the panel hidden.
@@ -110,8 +109,8 @@ void takeKeyEvent() {
     X = MUSTBELONGSSIGNED;
     if (MUSTBELONGSSIGNED >= 0) return;
     X = -X;
-    if (X == key::backquote && con::keyDown(key::backquote) == 0) ISTILDERELEASED = 1;
-    if (X == key::slash && con::keyDown(key::slash) == 0) ISSLASHRELEASED = 1;
+    if (X == con::key::backquote && con::keyDown(con::key::backquote) == 0) ISTILDERELEASED = 1;
+    if (X == con::key::slash && con::keyDown(con::key::slash) == 0) ISSLASHRELEASED = 1;
 }
 
 void updateReleaseFlags() {
@@ -119,7 +118,7 @@ void updateReleaseFlags() {
         *release.flag = releaseFlag(*release.flag, con::keyDown(release.key));
     }
     ISENTERRELEASED_FLAG =
-        enterReleaseFlag(ISENTERRELEASED_FLAG, con::keyDown(key::enter), con::keyDown(key::rightAlt));
+        enterReleaseFlag(ISENTERRELEASED_FLAG, con::keyDown(con::key::enter), con::keyDown(con::key::rightAlt));
     ISBUTTON3RELEASED_FLAG = releaseFlag(ISBUTTON3RELEASED_FLAG, con::mouseButton(kMiddleButton));
 }
 

@@ -1,5 +1,22 @@
-// The seam between the console's common code and its two backends (headless, window): what
-// each backend supplies. Exactly one backend is linked into a program.
+// The seam between the console's common code and its backends: what each backend supplies.
+// Exactly one backend is linked into a program.
+//
+//                       headless (headless/)                window (window/, with x11/)
+//   from console.h:
+//   run                 the driver's script; the program    the program on a thread of its own,
+//                       on the caller's thread              the window's loop on the initial one
+//   setTitle, title, setProgramIcon, moveWindow, waitForWindow, windowWidth, windowHeight,
+//   allowFullScreen, setFullScreen, fullScreenMode, fullScreenSmooth, movePointer
+//                       recorded for the tests to read      requests to the window thread
+//   clipboardText       the text a test or script set       the window system's clipboard
+//   capsLockOn, numLockOn  the states a test set            the keyboard's indicators
+//   from below:
+//   now, sleepUntil     a virtual clock, moved by the tests the real local clock
+//   present             keeps the page as the shown screen  hands a frame to the window thread
+//   inputPolled         busy polls cost virtual time and    nothing: the window thread feeds input
+//                       step the script
+//   errorDialog         records it, answers as told         the dialog over the page, for the user
+//   endProgram          throws ProgramEnd to runProgram     ends the process at once
 #pragma once
 
 #include <string>

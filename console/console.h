@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.h"
+
 namespace con {
 
 // ---------------------------------------------------------------------------------------------
@@ -128,18 +130,10 @@ bool fullScreenSmooth();
 // Keyboard and mouse
 // ---------------------------------------------------------------------------------------------
 
-// Key numbers: characters by their code, extended keys by scan code x 256, and the modifiers:
-inline constexpr int keyRightShift = 100303;
-inline constexpr int keyLeftShift = 100304;
-inline constexpr int keyRightCtrl = 100305;
-inline constexpr int keyLeftCtrl = 100306;
-inline constexpr int keyRightAlt = 100307;
-inline constexpr int keyLeftAlt = 100308;
-
 // -1 while the key is held, 0 otherwise.
-int keyDown(int key);
-// The next key event: the key number on a press, its negative on a release, 0 when none.
-int nextKeyEvent();
+int keyDown(KeyCode key);
+// The next key event: the key code on a press, its negative on a release, 0 when none.
+KeyCode nextKeyEvent();
 // The next typed key: one character, or a zero character and the scan code for an extended
 // key; empty when none.
 std::string typedKey();

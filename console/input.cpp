@@ -23,8 +23,8 @@ struct MouseMessage {
 
 struct Tables {
     std::mutex lock;
-    std::unordered_set<int> down;
-    std::deque<int> events;
+    std::unordered_set<KeyCode> down;
+    std::deque<KeyCode> events;
     std::deque<std::string> typed;
     std::deque<MouseMessage> mouse;
     MouseMessage pointer;  // the state after the last queued message
@@ -43,7 +43,7 @@ using Guard = std::lock_guard<std::mutex>;
 
 namespace input {
 
-void keyPressed(int key, std::string_view typedText) {
+void keyPressed(KeyCode key, std::string_view typedText) {
     Tables& t = tables();
     Guard guard(t.lock);
     t.down.insert(key);
@@ -51,7 +51,7 @@ void keyPressed(int key, std::string_view typedText) {
     if (!typedText.empty()) t.typed.emplace_back(typedText);
 }
 
-void keyReleased(int key) {
+void keyReleased(KeyCode key) {
     Tables& t = tables();
     Guard guard(t.lock);
     if (t.down.erase(key)) t.events.push_back(-key);
@@ -121,18 +121,18 @@ void clear() {
 
 }  // namespace input
 
-int keyDown(int key) {
+int keyDown(KeyCode key) {
     Tables& t = tables();
     Guard guard(t.lock);
     return t.down.contains(key) ? -1 : 0;
 }
 
-int nextKeyEvent() {
+KeyCode nextKeyEvent() {
     backend::inputPolled();
     Tables& t = tables();
     Guard guard(t.lock);
     if (t.events.empty()) return 0;
-    const int event = t.events.front();
+    const KeyCode event = t.events.front();
     t.events.pop_front();
     return event;
 }

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.h"
+
 namespace con::input {
 
 // A press marks the key down and queues its number; typed text, when given, goes into the
 // typed-key buffer. A release clears exactly what its press set.
-void keyPressed(int key, std::string_view typed);
-void keyReleased(int key);
+void keyPressed(KeyCode key, std::string_view typed);
+void keyReleased(KeyCode key);
 void releaseAllKeys();
 // Text for the typed-key buffer alone, with no key press.
 void typed(std::string_view text);

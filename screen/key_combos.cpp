@@ -6,7 +6,6 @@
 
 #include "state/combo_flags.h"
 #include "console/console.h"
-#include "screen/key_codes.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -26,12 +25,12 @@ namespace {
 // A flag and its two or three keys (third 0 for none).
 struct Combo {
     std::int64_t* flag;
-    KeyCode first;
-    KeyCode second;
-    KeyCode third;
+    con::KeyCode first;
+    con::KeyCode second;
+    con::KeyCode third;
 };
 
-using namespace key;
+using namespace con::key;
 
 // In the order in which RETURNCOMBO evaluates them.
 constexpr std::array<Combo, 87> kCombos = {{

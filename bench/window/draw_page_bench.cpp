@@ -3,7 +3,6 @@
 // On an X server of its own (Xvfb) unless DISPLAY names one; with Mesa's software renderer there.
 // Prints "NAME: VALUE UNIT" lines, each the median of the frames measured.
 //   treloom_bench_window
-#include <GL/glew.h>
 #include <GL/freeglut.h>
 
 #include <algorithm>
@@ -65,10 +64,9 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(kColumns * 8, kRows * 16);
     glutCreateWindow("Treloom drawing benchmark");
-    if (glewInit() != GLEW_OK) return 1;
+    con::Renderer renderer;
     std::fprintf(stderr, "OpenGL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
-    con::Renderer renderer;
     const con::View view{kColumns * 8, kRows * 16, false};
     const con::Frame pages[2] = {page(0), page(1)};
     renderer.draw(pages[1], view);  // the atlas is built and uploaded here, once

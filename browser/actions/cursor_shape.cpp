@@ -8,13 +8,12 @@
 #include "state/cursor.h"
 #include "state/detection.h"
 #include "console/console.h"
-#include "screen/key_codes.h"
 
 namespace tl {
 
 namespace {
 
-constexpr std::int32_t kInsertReleased = -key::ins;
+constexpr std::int32_t kInsertReleased = -con::key::ins;
 constexpr std::int16_t kBlockStart = 0;
 constexpr std::int16_t kUnderlineStart = 30;
 constexpr std::int16_t kShapeEnd = 31;

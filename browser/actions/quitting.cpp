@@ -3,22 +3,21 @@
 #include "browser/actions/quitting.h"
 
 #include "console/console.h"
-#include "screen/key_codes.h"
 #include "screen/status_row.h"
 
 namespace tl {
 
 namespace {
 
-bool down(KeyCode key) { return con::keyDown(key) != 0; }
+bool down(con::KeyCode key) { return con::keyDown(key) != 0; }
 
 }  // namespace
 
 void quitOnKeys() {
-    const bool alt = down(key::leftAlt) || down(key::rightAlt);
-    const bool ctrl = down(key::leftCtrl) || down(key::rightCtrl);
-    const bool q = down(key::upperQ) || down(key::lowerQ);
-    const bool x = down(key::upperX) || down(key::lowerX);
+    const bool alt = down(con::key::leftAlt) || down(con::key::rightAlt);
+    const bool ctrl = down(con::key::leftCtrl) || down(con::key::rightCtrl);
+    const bool q = down(con::key::upperQ) || down(con::key::lowerQ);
+    const bool x = down(con::key::upperX) || down(con::key::lowerX);
     if (!((alt || ctrl) && (q || x))) return;
     UPDATENEXTTOCCL_BUSY("Terminating...");
     con::endProgram();

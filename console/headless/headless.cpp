@@ -1,5 +1,13 @@
 // The headless backend: a virtual clock, scripted input, and a window that is only a record of
 // what the program asked of it. Everything runs on the caller's thread.
+//
+//   [x] clock         virtual: set and moved by the tests, by the program's waits and busy polls
+//   [x] display       the page kept as the shown screen; display requests counted
+//   [x] input         keys, typed text, mouse and clipboard from the tests or the script
+//   [x] window        title, icon, position, size and full screen recorded for the tests to read
+//   [x] error dialog  recorded, answered as the tests or the script say
+//   [x] run           driver.cpp: the scripted driver's arguments and script
+//   [ ] pixels: nothing is drawn, so fonts and rectangles are only recorded on the page
 #include "console/headless/headless.h"
 
 #include <unistd.h>
@@ -80,7 +88,7 @@ void emit(std::string_view text) {
     }
 }
 
-std::string typedTextFor(int key) {
+std::string typedTextFor(KeyCode key) {
     if (key >= 1 && key <= 255) return std::string(1, static_cast<char>(key));
     if (key % 256 == 0 && key / 256 >= 1 && key / 256 <= 255) return std::string{'\0', static_cast<char>(key / 256)};
     return {};
@@ -272,8 +280,8 @@ void setClock(std::string_view dateTime) {
 void advanceClock(double seconds) { state().now += toNanoseconds(seconds); }
 long double clockSeconds() { return backend::now(); }
 
-void pressKey(int key) { input::keyPressed(key, typedTextFor(key)); }
-void releaseKey(int key) { input::keyReleased(key); }
+void pressKey(KeyCode key) { input::keyPressed(key, typedTextFor(key)); }
+void releaseKey(KeyCode key) { input::keyReleased(key); }
 void typeCharacter(unsigned char character) { input::typed(std::string(1, static_cast<char>(character))); }
 void typeExtended(unsigned char scanCode) { input::typed(std::string{'\0', static_cast<char>(scanCode)}); }
 void mouseMove(int column, int row) { input::mouseMoved(column, row); }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/key_codes.h"
+
 namespace con::headless {
 
 // A fresh runtime: default palette, no page, empty queues, the clock at `startTime`
@@ -30,8 +32,8 @@ void advanceClock(double seconds);
 long double clockSeconds();                // seconds since 1970 of the virtual local time
 
 // ---- input, delivered at once ----
-void pressKey(int key);
-void releaseKey(int key);
+void pressKey(KeyCode key);
+void releaseKey(KeyCode key);
 void typeCharacter(unsigned char character);  // the typed-key buffer alone
 void typeExtended(unsigned char scanCode);
 void mouseMove(int column, int row);

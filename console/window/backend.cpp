@@ -1,10 +1,10 @@
-// The window backend's side of the program thread: the seam (real clock, display requests, the
+// The window backend's side of the program thread: its start, the seam (display requests, the
 // error dialog, the end) and the window operations, each handed to the window thread as a request.
-#include <time.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <thread>
 
 #include "console/backend.h"
@@ -12,6 +12,7 @@
 #include "console/input.h"
 #include "console/page.h"
 #include "console/window/window_shared.h"
+#include "console/window/window_system.h"
 
 namespace con {
 
@@ -22,26 +23,28 @@ using Guard = std::lock_guard<std::mutex>;
 // How long waitForWindow() waits at most, so that a window that never appears cannot hang the program.
 constexpr auto windowPatience = std::chrono::seconds(10);
 
+// A failure that escapes the program still ends in the error dialog, never in a crash; the
+// program cannot go on from there, so either answer ends it.
+void runProgram(void (*program)()) {
+    try {
+        program();
+    } catch (const std::bad_alloc&) {
+        backend::errorDialog(errorText(Error::OutOfMemory));
+    } catch (const std::exception& failure) {
+        backend::errorDialog(failure.what());
+    }
+    endProgram();
+}
+
 }  // namespace
+
+void startProgram(void (*program)()) { std::thread(runProgram, program).detach(); }
 
 // ---------------------------------------------------------------------------------------------
 // The seam
 // ---------------------------------------------------------------------------------------------
 
 namespace backend {
-
-long double now() {
-    timespec clock{};
-    clock_gettime(CLOCK_REALTIME, &clock);
-    tm local{};
-    localtime_r(&clock.tv_sec, &local);
-    return static_cast<long double>(clock.tv_sec + local.tm_gmtoff) + clock.tv_nsec / 1e9L;
-}
-
-void sleepUntil(long double localSeconds) {
-    const long double wait = localSeconds - now();
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(wait)));
-}
 
 // The caller holds the page lock, so the copy is of one consistent page. While a frame waits to be
 // shown the window is awake for it already; a newer page simply replaces it.
@@ -55,7 +58,7 @@ void present(const Page& page) {
         s.framePending = true;
         s.displayed = true;
     }
-    if (!wasPending) wakeWindow();
+    if (!wasPending) native::wake();
 }
 
 void inputPolled() {}
@@ -67,7 +70,7 @@ bool errorDialog(std::string_view message) {
     s.dialogMessage = message;
     s.dialogAnswer = DialogAnswer::Unanswered;
     s.dialogOpen = true;
-    wakeWindow();
+    native::wake();
     s.changed.wait(lock, [&] { return s.dialogAnswer != DialogAnswer::Unanswered; });
     return s.dialogAnswer == DialogAnswer::Continue;
 }
@@ -90,7 +93,7 @@ void setTitle(std::string_view title) {
         shared().title = title;
         shared().titlePending = true;
     }
-    wakeWindow();
+    native::wake();
 }
 
 std::string title() {
@@ -103,7 +106,7 @@ void setProgramIcon() {
         Guard guard(shared().lock);
         shared().iconPending = true;
     }
-    wakeWindow();
+    native::wake();
 }
 
 void moveWindow(int x, int y) {
@@ -113,7 +116,7 @@ void moveWindow(int x, int y) {
         shared().moveY = y;
         shared().movePending = true;
     }
-    wakeWindow();
+    native::wake();
 }
 
 void waitForWindow() {
@@ -152,7 +155,7 @@ void setFullScreen(FullScreenMode mode, bool smooth) {
         shared().smooth = smooth;
         shared().fullScreenPending = true;
     }
-    wakeWindow();
+    native::wake();
 }
 
 FullScreenMode fullScreenMode() {
@@ -174,7 +177,7 @@ void movePointer(int column, int row) {
         shared().pointerRow = row;
         shared().pointerPending = true;
     }
-    wakeWindow();
+    native::wake();
 }
 
 }  // namespace con

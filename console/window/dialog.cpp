@@ -92,10 +92,10 @@ DialogAnswer dialogAnswerAt(const DialogButtons& buttons, int column, int row) {
     return DialogAnswer::Unanswered;
 }
 
-DialogAnswer dialogAnswerFor(int key) {
-    switch (key) {
-        case 13: case 32: case 'C': case 'c': return DialogAnswer::Continue;
-        case 27: case 'E': case 'e': return DialogAnswer::End;
+DialogAnswer dialogAnswerFor(KeyCode pressed) {
+    switch (pressed) {
+        case key::enter: case key::space: case 'C': case 'c': return DialogAnswer::Continue;
+        case key::esc: case 'E': case 'e': return DialogAnswer::End;
         default: return DialogAnswer::Unanswered;
     }
 }

@@ -22,6 +22,6 @@ DialogButtons drawDialog(Page& page, std::string_view message);
 // The answer a click at a cell gives; Unanswered off the buttons.
 DialogAnswer dialogAnswerAt(const DialogButtons& buttons, int column, int row);
 // The answer a key gives: Enter, Space or C continue; Esc or E end.
-DialogAnswer dialogAnswerFor(int key);
+DialogAnswer dialogAnswerFor(KeyCode pressed);
 
 }  // namespace con

@@ -1,8 +1,8 @@
 // One picture of the window: a copy of the text page and the font it is drawn in.
 #pragma once
 
+#include "console/glyphs/glyph_atlas.h"
 #include "console/page.h"
-#include "console/window/glyph_atlas.h"
 
 namespace con {
 

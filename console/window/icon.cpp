@@ -7,8 +7,8 @@ namespace con {
 namespace {
 
 constexpr int size = 32;
-constexpr unsigned long paper = 0xFF000000;   // black
-constexpr unsigned long ink = 0xFF00AAAA;     // cyan, the listing's colour
+constexpr std::uint32_t paper = 0xFF000000;   // black
+constexpr std::uint32_t ink = 0xFF00AAAA;     // cyan, the listing's colour
 constexpr int cursorLine = 3;                 // which text line is shown inverse
 
 // The "words" of each text line: start and end columns inside the frame.
@@ -16,11 +16,9 @@ constexpr int words[6][4] = {{4, 9, 12, 20}, {4, 7, 10, 25}, {4, 11, 14, 18}, {4
 
 }  // namespace
 
-std::vector<unsigned long> programIcon() {
-    std::vector<unsigned long> icon(2 + size * size, paper);
-    icon[0] = size;
-    icon[1] = size;
-    const auto set = [&](int x, int y, unsigned long colour) { icon[2 + y * size + x] = colour; };
+Icon programIcon() {
+    Icon icon{size, size, std::vector<std::uint32_t>(size * size, paper)};
+    const auto set = [&](int x, int y, std::uint32_t colour) { icon.pixels[y * size + x] = colour; };
     for (int i = 0; i < size; ++i) {
         set(i, 0, ink);
         set(i, size - 1, ink);

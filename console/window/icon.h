@@ -1,12 +1,17 @@
 // The program's own icon, drawn in code: a small listing with its inverse cursor line.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace con {
 
-// The icon as the window manager's icon property holds it: width, height, then one 0xAARRGGBB
-// value per pixel, row by row from the top.
-std::vector<unsigned long> programIcon();
+struct Icon {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row by row from the top
+};
+
+Icon programIcon();
 
 }  // namespace con

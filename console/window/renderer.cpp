@@ -72,6 +72,13 @@ void main() {
     std::_Exit(1);
 }
 
+// The loader (GLEW) is named here alone, so that another can take its place.
+void loadEntryPoints() {
+    const GLenum loaded = glewInit();
+    if (loaded != GLEW_OK) fail(std::string("cannot load the entry points: ") + reinterpret_cast<const char*>(glewGetErrorString(loaded)));
+    if (!GLEW_VERSION_3_0) fail("version 3.0 or later is needed");
+}
+
 GLuint compile(GLenum kind, const char* preamble, const char* source) {
     const GLuint shader = glCreateShader(kind);
     const char* parts[] = {preamble, source};
@@ -136,7 +143,7 @@ Renderer::CellProgram Renderer::cellProgram(bool smooth) {
 }
 
 Renderer::Renderer() : atlases_(uploadAtlas) {
-    if (!GLEW_VERSION_3_0) fail("version 3.0 or later is needed");
+    loadEntryPoints();
     nearest_ = cellProgram(false);
     smooth_ = cellProgram(true);
     glGenVertexArrays(1, &emptyVertexArray_);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/glyphs/glyph_atlas.h"
 #include "console/window/frame.h"
-#include "console/window/glyph_atlas.h"
 
 namespace con {
 
@@ -21,7 +21,8 @@ struct View {
 
 class Renderer {
 public:
-    // Needs the window's OpenGL context, current, with its entry points resolved (GLEW).
+    // Needs the window's OpenGL context, current; loads the entry points and ends the process
+    // when they are not those of OpenGL 3.0 or later.
     Renderer();
 
     // Draws the frame into the back buffer unless it and the view are those drawn last; true when drawn.

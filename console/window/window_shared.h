@@ -52,10 +52,4 @@ struct WindowShared {
 
 WindowShared& shared();
 
-// Wakes the window thread to take a frame or a request; safe from any thread.
-void wakeWindow();
-// What the window thread waits on; reading it clears the wake.
-int wakeDescriptor();
-void clearWake();
-
 }  // namespace con

@@ -10,7 +10,7 @@
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "pass_fixture.h"
-#include "screen/key_codes.h"
+#include "console/key_codes.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ TEST_F(FrameLimiter, ClockSetBackSlowsTheLoopUntilTheNextInput) {
         passAt(at);
         EXPECT_EQ(tl::STEPPING, 0) << at;
     }
-    headless::pressKey(tl::key::ins);
-    headless::releaseKey(tl::key::ins);
+    headless::pressKey(con::key::ins);
+    headless::releaseKey(con::key::ins);
     passAt(4.0);
     passAt(5.0);
     EXPECT_EQ(tl::STEPPING, 10);

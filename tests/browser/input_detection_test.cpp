@@ -13,12 +13,11 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "pass_fixture.h"
-#include "screen/key_codes.h"
 
 namespace {
 
 using namespace pass_test;
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 
 class InputDetection : public ::testing::Test {
@@ -32,7 +31,7 @@ protected:
 
 TEST_F(InputDetection, BackquoteAndSlashReleasesLastOnePass) {
     struct Case {
-        tl::KeyCode key;
+        con::KeyCode key;
         std::int64_t* released;
     };
     for (const Case& c : {Case{key::backquote, &tl::ISTILDERELEASED}, Case{key::slash, &tl::ISSLASHRELEASED}}) {
@@ -67,7 +66,7 @@ TEST_F(InputDetection, ReleaseOfAKeyHeldAgainIsNotFlagged) {
 
 TEST_F(InputDetection, FunctionKeyReleaseFlagsAreOneForOnePass) {
     struct Case {
-        tl::KeyCode key;
+        con::KeyCode key;
         std::int64_t* flag;
     };
     const Case cases[] = {{key::f12, &tl::ISF12RELEASED_FLAG},
@@ -129,8 +128,8 @@ TEST_F(InputDetection, EnterReleasedUnderRightAltIsReleasedWithRightAlt) {
         const char* name;
         std::vector<Step> steps;
     };
-    const auto down = [](tl::KeyCode k) { return [k] { headless::pressKey(k); }; };
-    const auto up = [](tl::KeyCode k) { return [k] { headless::releaseKey(k); }; };
+    const auto down = [](con::KeyCode k) { return [k] { headless::pressKey(k); }; };
+    const auto up = [](con::KeyCode k) { return [k] { headless::releaseKey(k); }; };
     const Case cases[] = {
         {"Enter, right Alt, Enter up, right Alt up",
          {{down(key::enter), -1}, {down(key::rightAlt), -1}, {up(key::enter), -1}, {up(key::rightAlt), 1}, {[] {}, 0}}},
@@ -175,7 +174,7 @@ void tapsAt(double time) {
 }
 
 // A tap: pressed at one time and released at another, each seen by a pass.
-void tap(tl::KeyCode k, double pressed, double released) {
+void tap(con::KeyCode k, double pressed, double released) {
     headless::pressKey(k);
     tapsAt(pressed);
     headless::releaseKey(k);
@@ -326,7 +325,7 @@ TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
         std::function<void()> at3;     // input taken by the pass at noon + 3 s
         bool quits;
     };
-    const auto holdKey = [](tl::KeyCode k) {
+    const auto holdKey = [](con::KeyCode k) {
         return [k] {
             headless::pressKey(k);
             passAt(3.0);

@@ -12,7 +12,6 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
-#include "screen/key_codes.h"
 
 namespace pass_test {
 
@@ -81,7 +80,7 @@ inline void idleSince(std::int64_t seconds) {
 }
 
 // A double tap from `at`: press, release, press, release, one pass each, 50 ms apart.
-inline void doubleTap(tl::KeyCode k, double at) {
+inline void doubleTap(con::KeyCode k, double at) {
     con::headless::pressKey(k);
     passAt(at);
     con::headless::releaseKey(k);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/fonts.h"
-#include "console/window/glyph_atlas.h"
+#include "console/glyphs/glyph_atlas.h"
 
 namespace {
 

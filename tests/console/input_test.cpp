@@ -12,22 +12,22 @@ protected:
 };
 
 TEST_F(InputTest, PressAndReleaseQueueSignedEventsAndTheDownState) {
-    con::headless::pressKey(con::keyLeftShift);
+    con::headless::pressKey(con::key::leftShift);
     con::headless::pressKey(81);
-    EXPECT_EQ(con::keyDown(con::keyLeftShift), -1);
-    EXPECT_EQ(con::keyDown(con::keyRightShift), 0);
-    con::headless::releaseKey(con::keyLeftShift);
-    EXPECT_EQ(con::keyDown(con::keyLeftShift), 0);
-    EXPECT_EQ(con::nextKeyEvent(), con::keyLeftShift);
+    EXPECT_EQ(con::keyDown(con::key::leftShift), -1);
+    EXPECT_EQ(con::keyDown(con::key::rightShift), 0);
+    con::headless::releaseKey(con::key::leftShift);
+    EXPECT_EQ(con::keyDown(con::key::leftShift), 0);
+    EXPECT_EQ(con::nextKeyEvent(), con::key::leftShift);
     EXPECT_EQ(con::nextKeyEvent(), 81);
-    EXPECT_EQ(con::nextKeyEvent(), -con::keyLeftShift);
+    EXPECT_EQ(con::nextKeyEvent(), -con::key::leftShift);
     EXPECT_EQ(con::nextKeyEvent(), 0);
 }
 
 TEST_F(InputTest, TypedKeysAreCharactersOrZeroAndScanCode) {
     con::headless::pressKey('a');
-    con::headless::pressKey(72 * 256);  // Up
-    con::headless::pressKey(con::keyLeftCtrl);
+    con::headless::pressKey(con::key::up);
+    con::headless::pressKey(con::key::leftCtrl);
     EXPECT_EQ(con::typedKey(), "a");
     EXPECT_EQ(con::typedKey(), std::string("\0H", 2));
     EXPECT_EQ(con::typedKey(), "");

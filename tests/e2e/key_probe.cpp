@@ -9,10 +9,10 @@
 namespace {
 
 // The six modifiers, letters with and without Shift, Enter, F1, Up and Insert.
-constexpr int watchedKeys[] = {con::keyRightShift, con::keyLeftShift, con::keyRightCtrl, con::keyLeftCtrl,
-                               con::keyRightAlt,   con::keyLeftAlt,   65,                97,
-                               113,                13,                59 * 256,          72 * 256,
-                               82 * 256};
+constexpr con::KeyCode watchedKeys[] = {
+    con::key::rightShift, con::key::leftShift, con::key::rightCtrl, con::key::leftCtrl, con::key::rightAlt, con::key::leftAlt,
+    'A',                  'a',                 con::key::lowerQ,    con::key::enter,    con::key::f1,       con::key::up,
+    con::key::ins};
 
 void probe() {
     con::setTitle("Treloom key probe");
@@ -22,9 +22,9 @@ void probe() {
     con::waitForWindow();
     std::puts("ready");
     std::fflush(stdout);
-    std::map<int, int> held;
+    std::map<con::KeyCode, int> held;
     for (;;) {
-        for (int key : watchedKeys) {
+        for (const con::KeyCode key : watchedKeys) {
             const int down = con::keyDown(key);
             if (down == held[key]) continue;
             held[key] = down;

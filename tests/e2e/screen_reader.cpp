@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "console/window/builtin_font.h"
+#include "console/glyphs/builtin_font.h"
 
 namespace e2e {
 

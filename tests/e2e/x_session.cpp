@@ -1,23 +1,17 @@
-// Starting Xvfb and the programs under test, running the X tools, taking screenshots, and the WM's
-// close request sent with Xlib.
+// Starting the programs under test, running the X tools, taking screenshots, and the WM's close
+// request sent with Xlib.
 #include "tests/e2e/x_session.h"
 
 #include <X11/Xlib.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <thread>
 
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace e2e {
 
@@ -35,72 +29,11 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-// How a program is started: its arguments, display, working directory and where its standard
-// output and error go; `closeInChild` is a descriptor of this process that it must not keep.
-struct Launch {
-    std::vector<std::string> arguments;
-    std::string display;
-    std::string workingDirectory;  // this process's when empty
-    std::string output = "/dev/null";
-    std::string errors = "/dev/null";
-    int closeInChild = -1;
-};
-
-// Starts a program that the kernel kills when this process ends, however it ends, so that no
-// server or program outlives a test that was stopped.
-pid_t spawn(const Launch& launch) {
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::string(*variable).rfind("DISPLAY=", 0) != 0) environment.emplace_back(*variable);
-    }
-    environment.push_back("DISPLAY=" + launch.display);
-    std::vector<char*> argv, envp;
-    for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("cannot start " + launch.arguments[0]);
-    if (pid > 0) return pid;
-    // The child: only calls that are safe between fork and exec.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(127);
-    if (launch.closeInChild >= 0) close(launch.closeInChild);
-    const int output = open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errors = open(launch.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (output < 0 || errors < 0 || dup2(output, 1) < 0 || dup2(errors, 2) < 0) _exit(127);
-    if (!launch.workingDirectory.empty() && chdir(launch.workingDirectory.c_str()) != 0) _exit(127);
-    execvpe(argv[0], argv.data(), envp.data());
-    _exit(127);
-}
-
 std::string contents(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-void stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-// Xvfb removes its socket and lock file only when it is asked to end; a server that does not end
-// in time is killed.
-void stopServer(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            stop(pid);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }
 
 }  // namespace
@@ -126,9 +59,10 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 
 Process::Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
                  const std::string& outputFile)
-    : pid_(spawn(Launch{{program}, display, workingDirectory, outputFile, outputFile + ".err"})), outputFile_(outputFile) {}
+    : pid_(testing_support::spawn({{program}, display, workingDirectory, outputFile, outputFile + ".err"})),
+      outputFile_(outputFile) {}
 
-Process::~Process() { stop(pid_); }
+Process::~Process() { testing_support::stopProcess(pid_); }
 
 int Process::waitForExit(std::chrono::milliseconds limit) {
     int status = 0;
@@ -143,31 +77,8 @@ std::string Process::errors() const { return contents(outputFile_ + ".err"); }
 
 // ---------------------------------------------------------------------------------------------
 
-// Xvfb picks a free display number itself and writes it to the pipe it is given.
-XSession::XSession() {
-    int channel[2];
-    if (pipe(channel) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
-    Launch launch;
-    launch.arguments = {"Xvfb", "-displayfd", std::to_string(channel[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"};
-    launch.closeInChild = channel[0];
-    server_ = spawn(launch);
-    close(channel[1]);
-    std::string number;
-    pollfd answer{channel[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&answer, 1, 20'000) == 1 && read(channel[0], &c, 1) == 1 && c != '\n') number += c;
-    close(channel[0]);
-    if (number.empty() || c != '\n') {
-        stopServer(server_);
-        throw std::runtime_error("Xvfb did not start within 20 s");
-    }
-    display_ = ":" + number;
-}
-
-XSession::~XSession() { stopServer(server_); }
-
 std::string XSession::run(const std::string& command) const {
-    std::FILE* pipe = popen(("DISPLAY=" + display_ + " timeout " + toolPatience + " " + command + " 2>/dev/null").c_str(), "r");
+    std::FILE* pipe = popen(("DISPLAY=" + display() + " timeout " + toolPatience + " " + command + " 2>/dev/null").c_str(), "r");
     if (pipe == nullptr) return {};
     std::string output;
     char buffer[4096];
@@ -191,27 +102,27 @@ std::string XSession::windowTitle(unsigned long window) const {
 }
 
 int XSession::keyCode(const std::string& keySymbol) const {
-    Display* display = XOpenDisplay(display_.c_str());
-    if (display == nullptr) return 0;
-    const int code = XKeysymToKeycode(display, XStringToKeysym(keySymbol.c_str()));
-    XCloseDisplay(display);
+    Display* connection = XOpenDisplay(display().c_str());
+    if (connection == nullptr) return 0;
+    const int code = XKeysymToKeycode(connection, XStringToKeysym(keySymbol.c_str()));
+    XCloseDisplay(connection);
     return code;
 }
 
 void XSession::focus(unsigned long window) const { run("xdotool windowfocus --sync " + std::to_string(window)); }
 
 void XSession::requestClose(unsigned long window) const {
-    Display* display = XOpenDisplay(display_.c_str());
-    if (display == nullptr) return;
+    Display* connection = XOpenDisplay(display().c_str());
+    if (connection == nullptr) return;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XCloseDisplay(display);
+    XSendEvent(connection, window, False, NoEventMask, &event);
+    XCloseDisplay(connection);
 }
 
 // imagemagick writes the window as a binary PPM of 8-bit channels: "P6", width, height, 255, then

@@ -1,4 +1,4 @@
-// A private X server (Xvfb) for the window tests, with the programs they start in it, the
+// The window tests' X session: a private X server (Xvfb) with the programs they start in it, the
 // commands they run against it (xdotool, imagemagick) and bounded waiting.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/support/xvfb.h"
 
 namespace e2e {
 
@@ -38,14 +40,10 @@ private:
     std::string outputFile_;
 };
 
+// The session's server starts with it and stops with it.
 class XSession {
 public:
-    XSession();   // starts Xvfb on a free display number
-    ~XSession();  // stops it
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
-
-    const std::string& display() const { return display_; }
+    const std::string& display() const { return server_.display(); }
     // Runs a shell command with DISPLAY set to this session; its standard output, trimmed.
     std::string run(const std::string& command) const;
     // The id of the visible window whose title matches the pattern, once there is one; 0 if none comes.
@@ -60,8 +58,7 @@ public:
     void requestClose(unsigned long window) const;
 
 private:
-    pid_t server_ = -1;
-    std::string display_;
+    testing_support::Xvfb server_;
 };
 
 // A screenshot of a window, as 0xRRGGBB pixels row by row from the top.

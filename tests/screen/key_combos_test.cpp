@@ -17,13 +17,13 @@
 
 #include "state/state.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
+#include "console/key_codes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-using tl::KeyCode;
-namespace key = tl::key;
+using con::KeyCode;
+namespace key = con::key;
 
 struct NamedFlag {
     std::int64_t* flag;

@@ -10,14 +10,13 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
 #include "tests/browser/pass_fixture.h"
 
 namespace {
 
 using namespace pass_test;
-using tl::KeyCode;
-namespace key = tl::key;
+using con::KeyCode;
+namespace key = con::key;
 namespace headless = con::headless;
 
 class Chords : public ::testing::Test {

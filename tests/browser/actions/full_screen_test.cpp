@@ -7,13 +7,12 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
 #include "tests/browser/pass_fixture.h"
 
 namespace {
 
 using namespace pass_test;
-namespace key = tl::key;
+namespace key = con::key;
 namespace headless = con::headless;
 
 class FullScreen : public ::testing::Test {

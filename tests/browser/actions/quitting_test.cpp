@@ -8,14 +8,14 @@
 #include "browser/main_loop.h"
 #include "state/state.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
+#include "console/key_codes.h"
 #include "tests/browser/pass_fixture.h"
 
 namespace {
 
 using namespace pass_test;
-using tl::KeyCode;
-namespace key = tl::key;
+using con::KeyCode;
+namespace key = con::key;
 namespace headless = con::headless;
 
 class Quitting : public ::testing::Test {

@@ -1,30 +1,21 @@
-// The window thread's loop: it takes the page (refreshed about 30 times a second until the
-// program's first display request, then only as handed over), applies the program's requests,
-// keeps the window fitted to the page, draws changed frames, and turns freeglut's mouse, reshape,
-// display and close callbacks and the keyboard's events into the console's input.
-#include "console/window/event_loop.h"
-
-#include <GL/glew.h>
-#include <GL/freeglut.h>
-#include <GL/glx.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <poll.h>
-
+// The window thread's loop, the same for every window system: it takes the page (refreshed about
+// 30 times a second until the program's first display request, then only as handed over), applies
+// the program's requests, keeps the window fitted to the page, draws changed frames, and turns the
+// window system's events into the console's input.
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "console/backend.h"
 #include "console/input.h"
 #include "console/page.h"
 #include "console/window/dialog.h"
 #include "console/window/icon.h"
-#include "console/window/keyboard.h"
 #include "console/window/renderer.h"
 #include "console/window/window_shared.h"
+#include "console/window/window_system.h"
 
 namespace con {
 
@@ -40,10 +31,7 @@ constexpr auto frameInterval = std::chrono::milliseconds(8);
 
 // The window thread's own state; nothing here is touched by the program thread.
 struct WindowThread {
-    int id = 0;                       // freeglut's window, 0 until it is made
-    Display* display = nullptr;       // freeglut's connection
-    ::Window handle = 0;              // the X window
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Renderer> renderer;  // made with the window; null until then
     Frame page;                       // the page: refreshed, or handed over by a display request
     bool dialogOpen = false;
     std::string dialogMessage;
@@ -97,42 +85,24 @@ void answerDialog(DialogAnswer answer) {
     }
     s.changed.notify_all();
     window.dialogOpen = false;
-    wakeWindow();  // the page comes back at the loop's next turn
+    native::wake();  // the page comes back at the loop's next turn
 }
 
 // ---------------------------------------------------------------------------------------------
 // The window's requests
 // ---------------------------------------------------------------------------------------------
 
-void setTitleNow(const std::string& title) {
-    glutSetWindowTitle(title.c_str());
-    // The title's bytes are the folder names as the file system gives them: UTF-8.
-    XChangeProperty(window.display, window.handle, XInternAtom(window.display, "_NET_WM_NAME", False),
-                    XInternAtom(window.display, "UTF8_STRING", False), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
-}
-
-void setIconNow() {
-    const std::vector<unsigned long> icon = programIcon();
-    XChangeProperty(window.display, window.handle, XInternAtom(window.display, "_NET_WM_ICON", False), XA_CARDINAL,
-                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
-}
-
 void setFullScreenNow(bool on) {
     if (on == window.fullScreen) return;
     window.fullScreen = on;
-    if (on) {
-        glutFullScreen();
-    } else {
-        glutLeaveFullScreen();
-        window.fitWidth = window.fitHeight = 0;  // fit the page again
-    }
+    native::setFullScreen(on);
+    if (!on) window.fitWidth = window.fitHeight = 0;  // fit the page again
 }
 
 void warpPointer(int column, int row) {
     const Page& p = picture().page;
     if (p.columns < 1 || p.rows < 1) return;
-    glutWarpPointer((2 * column - 1) * window.width / (2 * p.columns), (2 * row - 1) * window.height / (2 * p.rows));
+    native::warpPointer((2 * column - 1) * window.width / (2 * p.columns), (2 * row - 1) * window.height / (2 * p.rows));
 }
 
 // The program's error dialog, once it asks for one (it may come before the window exists); true
@@ -167,35 +137,11 @@ void applyRequests() {
         pointerColumn = s.pointerColumn;
         pointerRow = s.pointerRow;
     }
-    if (titlePending) setTitleNow(title);
-    if (iconPending) setIconNow();
-    if (movePending) glutPositionWindow(moveX, moveY);
+    if (titlePending) native::setTitle(title);
+    if (iconPending) native::setIcon(programIcon());
+    if (movePending) native::moveWindow(moveX, moveY);
     if (fullScreenPending) setFullScreenNow(fullScreen);
     if (pointerPending) warpPointer(pointerColumn, pointerRow);
-}
-
-// The runtime's own keys: the dialog's answers while one is open, and Alt+Enter for full screen
-// where the program allows it. False when the runtime takes the key.
-bool offerKey(const KeyStroke& stroke) {
-    if (window.dialogOpen) {
-        const DialogAnswer answer = dialogAnswerFor(stroke.key);
-        if (answer != DialogAnswer::Unanswered) answerDialog(answer);
-        return false;
-    }
-    if (stroke.key != 13 || !stroke.alt) return true;
-    WindowShared& s = shared();
-    bool on = false;
-    {
-        Guard guard(s.lock);
-        if (!s.fullScreenAllowed) return true;
-        on = s.fullScreenMode != FullScreenMode::Stretch;
-        s.fullScreenMode = on ? s.allowedMode : FullScreenMode::Window;
-        s.smooth = on && s.allowedSmooth;
-        window.smooth = s.smooth;
-        on = s.fullScreenMode == FullScreenMode::Stretch;
-    }
-    setFullScreenNow(on);
-    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,7 +155,7 @@ void fitWindow() {
     if (window.fullScreen || (width == window.fitWidth && height == window.fitHeight)) return;
     window.fitWidth = width;
     window.fitHeight = height;
-    glutReshapeWindow(width, height);
+    native::resizeWindow(width, height);
 }
 
 View view() { return View{window.width, window.height, window.smooth}; }
@@ -226,7 +172,7 @@ void markShown() {
 
 void drawPicture() {
     if (!window.renderer->draw(picture(), view())) return;
-    glutSwapBuffers();
+    native::swapBuffers();
     if (window.exposed) markShown();
 }
 
@@ -237,67 +183,7 @@ void cellAt(int x, int y, int& column, int& row) {
     row = std::clamp(y * p.rows / std::max(window.height, 1) + 1, 1, std::max(p.rows, 1));
 }
 
-// ---------------------------------------------------------------------------------------------
-// freeglut's callbacks
-// ---------------------------------------------------------------------------------------------
-
-void onDisplay() {
-    window.renderer->redraw(view());
-    glutSwapBuffers();
-    window.exposed = true;
-    markShown();
-}
-
-void onReshape(int width, int height) {
-    window.width = width;
-    window.height = height;
-    WindowShared& s = shared();
-    {
-        Guard guard(s.lock);
-        s.width = width;
-        s.height = height;
-        s.userSized = width != window.fitWidth || height != window.fitHeight;
-        s.sizedColumns = window.page.page.columns;
-        s.sizedRows = window.page.page.rows;
-    }
-    glutPostRedisplay();
-}
-
-void onMotion(int x, int y) {
-    int column = 0, row = 0;
-    cellAt(x, y, column, row);
-    input::mouseMoved(column, row);
-}
-
-// Buttons 3 and 4 are the wheel: a notch away from the user, and towards.
-void onMouse(int button, int state, int x, int y) {
-    int column = 0, row = 0;
-    cellAt(x, y, column, row);
-    const bool down = state == GLUT_DOWN;
-    if (window.dialogOpen) {
-        if (button == GLUT_LEFT_BUTTON && down) {
-            const DialogAnswer answer = dialogAnswerAt(window.buttons, column, row);
-            if (answer != DialogAnswer::Unanswered) answerDialog(answer);
-        }
-        return;
-    }
-    input::mouseMoved(column, row);
-    switch (button) {
-        case GLUT_LEFT_BUTTON: input::mouseButton(1, down); break;
-        case GLUT_RIGHT_BUTTON: input::mouseButton(2, down); break;
-        case GLUT_MIDDLE_BUTTON: input::mouseButton(3, down); break;
-        case 3: if (down) input::mouseWheel(-1); break;
-        case 4: if (down) input::mouseWheel(1); break;
-        default: break;
-    }
-}
-
-// The window manager's close request ends the program at once, as every way of quitting does.
-void onClose() { backend::endProgram(); }
-
-void makeWindow(Display* keyboardDisplay) {
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
-    glutInitWindowSize(picture().pixelWidth(), picture().pixelHeight());
+void makeWindow() {
     window.width = window.fitWidth = picture().pixelWidth();
     window.height = window.fitHeight = picture().pixelHeight();
     std::string title;
@@ -305,44 +191,95 @@ void makeWindow(Display* keyboardDisplay) {
         Guard guard(shared().lock);
         title = shared().title;
     }
-    window.id = glutCreateWindow(title.c_str());
-    window.display = glXGetCurrentDisplay();
-    window.handle = glXGetCurrentDrawable();
-    watchKeyboard(keyboardDisplay, window.handle);  // before anything slow, so that no early key is missed
-    const GLenum glew = glewInit();
-    if (glew != GLEW_OK) {
-        std::fprintf(stderr, "treloom: GLEW: %s\n", reinterpret_cast<const char*>(glewGetErrorString(glew)));
-        // Not exit(): the program thread still runs, and static destructors would pull its page,
-        // locks and input tables away under it.
-        std::fflush(stdout);
-        std::_Exit(1);
-    }
+    native::openWindow(window.width, window.height, title);
     window.renderer = std::make_unique<Renderer>();
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-    glutDisplayFunc(onDisplay);
-    glutReshapeFunc(onReshape);
-    glutMouseFunc(onMouse);
-    glutMotionFunc(onMotion);
-    glutPassiveMotionFunc(onMotion);
-    glutCloseFunc(onClose);
-    setTitleNow(title);
-}
-
-// Sleeps until an X event, a wake from the program thread, or the timeout (-1: none).
-void waitForWork(int timeoutMilliseconds) {
-    if (window.id != 0 && XPending(window.display) > 0) return;
-    pollfd waits[3] = {{wakeDescriptor(), POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
-    if (window.id != 0) {
-        waits[1].fd = ConnectionNumber(window.display);
-        waits[2].fd = keyboardDescriptor();
-    }
-    poll(waits, 3, timeoutMilliseconds);
-    clearWake();
 }
 
 }  // namespace
 
-[[noreturn]] void runWindow(void* keyboardDisplay) {
+// ---------------------------------------------------------------------------------------------
+// The window system's events
+// ---------------------------------------------------------------------------------------------
+
+void onExposed() {
+    window.renderer->redraw(view());
+    native::swapBuffers();
+    window.exposed = true;
+    markShown();
+}
+
+void onResized(int width, int height) {
+    window.width = width;
+    window.height = height;
+    WindowShared& s = shared();
+    Guard guard(s.lock);
+    s.width = width;
+    s.height = height;
+    s.userSized = width != window.fitWidth || height != window.fitHeight;
+    s.sizedColumns = window.page.page.columns;
+    s.sizedRows = window.page.page.rows;
+}
+
+void onPointerMoved(int x, int y) {
+    int column = 0, row = 0;
+    cellAt(x, y, column, row);
+    input::mouseMoved(column, row);
+}
+
+// While the dialog is open a click answers it and the program sees no mouse at all.
+void onMouseButton(MouseButton button, bool down, int x, int y) {
+    int column = 0, row = 0;
+    cellAt(x, y, column, row);
+    if (window.dialogOpen) {
+        if (button == MouseButton::Left && down) {
+            const DialogAnswer answer = dialogAnswerAt(window.buttons, column, row);
+            if (answer != DialogAnswer::Unanswered) answerDialog(answer);
+        }
+        return;
+    }
+    input::mouseMoved(column, row);
+    switch (button) {
+        case MouseButton::Left: input::mouseButton(1, down); break;
+        case MouseButton::Right: input::mouseButton(2, down); break;
+        case MouseButton::Middle: input::mouseButton(3, down); break;
+        case MouseButton::WheelAway: if (down) input::mouseWheel(-1); break;
+        case MouseButton::WheelTowards: if (down) input::mouseWheel(1); break;
+        case MouseButton::Other: break;
+    }
+}
+
+// The runtime's own keys: the dialog's answers while one is open, and Alt+Enter for full screen
+// where the program allows it.
+bool offerKey(const KeyStroke& stroke) {
+    if (window.dialogOpen) {
+        const DialogAnswer answer = dialogAnswerFor(stroke.key);
+        if (answer != DialogAnswer::Unanswered) answerDialog(answer);
+        return false;
+    }
+    if (stroke.key != key::enter || !stroke.alt) return true;
+    WindowShared& s = shared();
+    bool on = false;
+    {
+        Guard guard(s.lock);
+        if (!s.fullScreenAllowed) return true;
+        on = s.fullScreenMode != FullScreenMode::Stretch;
+        s.fullScreenMode = on ? s.allowedMode : FullScreenMode::Window;
+        s.smooth = on && s.allowedSmooth;
+        window.smooth = s.smooth;
+        on = s.fullScreenMode == FullScreenMode::Stretch;
+    }
+    setFullScreenNow(on);
+    return false;
+}
+
+// The close request ends the program at once, as every way of quitting does.
+void onCloseRequest() { backend::endProgram(); }
+
+// ---------------------------------------------------------------------------------------------
+// The loop
+// ---------------------------------------------------------------------------------------------
+
+[[noreturn]] void runWindow() {
     Clock::time_point nextRefresh = Clock::now();
     Clock::time_point nextFrame = Clock::now();
     for (;;) {
@@ -352,15 +289,15 @@ void waitForWork(int timeoutMilliseconds) {
         const bool newPage = now >= nextFrame && takePage(refreshDue);
         if (newPage) nextFrame = now + frameInterval;
         if (takeDialog() || (newPage && window.dialogOpen)) layOutDialog();
-        if (window.id == 0 && hasPicture()) makeWindow(static_cast<Display*>(keyboardDisplay));
-        if (window.id != 0) {
-            readKeyboard(offerKey);
+        if (!window.renderer && hasPicture()) makeWindow();
+        if (window.renderer) {
+            native::readKeyboard();
             applyRequests();
             if (hasPicture()) {
                 fitWindow();
                 drawPicture();
             }
-            glutMainLoopEvent();  // X events, then freeglut's queued work: reshape, move, full screen, redisplay
+            native::handleEvents();
         }
         bool displayed = false;
         bool framePending = false;
@@ -374,9 +311,9 @@ void waitForWork(int timeoutMilliseconds) {
             return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
         };
         if (framePending) {
-            waitForWork(until(nextFrame));
+            native::waitForWork(until(nextFrame));
         } else {
-            waitForWork(displayed ? -1 : until(nextRefresh));
+            native::waitForWork(displayed ? -1 : until(nextRefresh));
         }
     }
 }

@@ -29,7 +29,7 @@
 //   shall not be used in advertising or otherwise to promote the sale, use
 //   or other dealings in this Software without prior written authorization
 //   from the Dmitry Bolkhovityanov.
-#include "console/window/builtin_font.h"
+#include "console/glyphs/builtin_font.h"
 
 namespace con {
 

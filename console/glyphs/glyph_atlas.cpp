@@ -1,5 +1,5 @@
 // Building the glyph atlases: the built-in font from its bitmaps, TrueType fonts through FreeType.
-#include "console/window/glyph_atlas.h"
+#include "console/glyphs/glyph_atlas.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "console/cp437.h"
-#include "console/window/builtin_font.h"
+#include "console/glyphs/builtin_font.h"
 
 namespace con {
 

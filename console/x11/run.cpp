@@ -1,18 +1,27 @@
-// The window program's start: the folders, the X display, the program on a thread of its own, and
-// the window's event loop on the initial thread.
+// The X11 half of the window backend: freeglut for the window and its OpenGL context, Xlib for the
+// keyboard, the clipboard, the lock keys, the title and the icon.
+//
+//   [x] run              run.cpp       the resource folder, the display, the program's thread
+//   [x] the window       window.cpp    freeglut's window and callbacks, title and icon (EWMH),
+//                                      position, size, full screen, pointer warp, buffer swap
+//   [x] events           window.cpp    freeglut's event pump; the wait on X and the wake
+//   [x] wake             wake.cpp      an eventfd
+//   [x] keyboard         keyboard.cpp  every key by its physical key, on a connection of its own
+//   [x] clipboard        clipboard.cpp reading CLIPBOARD, else PRIMARY, as UTF-8
+//   [x] lock keys        lock_keys.cpp the keyboard's indicators (XKB)
+//   [x] clock            clock.cpp     the real local clock
+//   [ ] writing to the clipboard: nothing asks for it
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
-#include <new>
-#include <thread>
 
 #include "console/backend.h"
 #include "console/console.h"
-#include "console/window/event_loop.h"
+#include "console/window/window_system.h"
+#include "console/x11/keyboard.h"
 
 namespace con {
 
@@ -28,19 +37,6 @@ void enterResourceFolder() {
     if (error) std::fprintf(stderr, "treloom: cannot enter the executable's folder: %s\n", error.message().c_str());
 }
 
-// A failure that escapes the program still ends in the error dialog, never in a crash; the
-// program cannot go on from there, so either answer ends it.
-void runProgram(void (*program)()) {
-    try {
-        program();
-    } catch (const std::bad_alloc&) {
-        backend::errorDialog(errorText(Error::OutOfMemory));
-    } catch (const std::exception& failure) {
-        backend::errorDialog(failure.what());
-    }
-    endProgram();
-}
-
 }  // namespace
 
 int run(int argc, char** argv, void (*program)()) {
@@ -48,15 +44,14 @@ int run(int argc, char** argv, void (*program)()) {
     // program's clipboard and lock-key queries.
     XInitThreads();
     enterResourceFolder();
-    Display* keyboardDisplay = XOpenDisplay(nullptr);
-    if (keyboardDisplay == nullptr) {
+    if (!openKeyboard()) {
         const char* name = std::getenv("DISPLAY");
         std::fprintf(stderr, "treloom: cannot open the X display \"%s\"\n", name != nullptr ? name : "");
         return 1;
     }
     glutInit(&argc, argv);
-    std::thread(runProgram, program).detach();
-    runWindow(keyboardDisplay);
+    startProgram(program);
+    runWindow();
 }
 
 }  // namespace con

@@ -1,6 +1,6 @@
-// Key events to key numbers: modifiers by side, extended keys by scan code, character keys by
+// Key events to key codes: modifiers by side, extended keys by scan code, character keys by
 // their code page 437 character. Focus loss releases every key, so none stays down.
-#include "console/window/keyboard.h"
+#include "console/x11/keyboard.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -13,45 +13,46 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/input.h"
+#include "console/window/window_system.h"
 
 namespace con {
 
 namespace {
 
 struct Keyboard {
-    Display* display = nullptr;                 // window thread only
-    std::unordered_map<unsigned, int> pressed;  // X key code held -> key number its press set (0: taken by the runtime)
+    Display* display = nullptr;                     // the keyboard's connection; window thread only
+    std::unordered_map<unsigned, KeyCode> pressed;  // X key code held -> the key code its press set (0: taken by the runtime)
 };
 
 Keyboard keyboard;
 
-struct KeyNumber {
+// A key symbol and the key code it stands for.
+struct SymbolKey {
     KeySym sym;
-    int key;
+    KeyCode key;
 };
 
 // Left and right modifiers, by the key's unshifted symbol.
-constexpr KeyNumber modifierKeys[] = {
-    {XK_Shift_R, keyRightShift}, {XK_Shift_L, keyLeftShift},  {XK_Control_R, keyRightCtrl},
-    {XK_Control_L, keyLeftCtrl}, {XK_Alt_R, keyRightAlt},     {XK_ISO_Level3_Shift, keyRightAlt},
-    {XK_Meta_R, keyRightAlt},    {XK_Alt_L, keyLeftAlt},      {XK_Meta_L, keyLeftAlt},
+constexpr SymbolKey modifierKeys[] = {
+    {XK_Shift_R, key::rightShift},  {XK_Shift_L, key::leftShift}, {XK_Control_R, key::rightCtrl},
+    {XK_Control_L, key::leftCtrl},  {XK_Alt_R, key::rightAlt},    {XK_ISO_Level3_Shift, key::rightAlt},
+    {XK_Meta_R, key::rightAlt},     {XK_Alt_L, key::leftAlt},     {XK_Meta_L, key::leftAlt},
 };
 
-// Extended keys and their scan codes; the keypad's as the keys they stand for while Num Lock is off.
-constexpr KeyNumber extendedKeys[] = {
-    {XK_F1, 59},        {XK_F2, 60},       {XK_F3, 61},         {XK_F4, 62},        {XK_F5, 63},
-    {XK_F6, 64},        {XK_F7, 65},       {XK_F8, 66},         {XK_F9, 67},        {XK_F10, 68},
-    {XK_F11, 133},      {XK_F12, 134},     {XK_Home, 71},       {XK_Up, 72},        {XK_Prior, 73},
-    {XK_Left, 75},      {XK_Begin, 76},    {XK_Right, 77},      {XK_End, 79},       {XK_Down, 80},
-    {XK_Next, 81},      {XK_Insert, 82},   {XK_Delete, 83},     {XK_KP_Home, 71},   {XK_KP_Up, 72},
-    {XK_KP_Prior, 73},  {XK_KP_Left, 75},  {XK_KP_Begin, 76},   {XK_KP_Right, 77},  {XK_KP_End, 79},
-    {XK_KP_Down, 80},   {XK_KP_Next, 81},  {XK_KP_Insert, 82},  {XK_KP_Delete, 83},
+// Extended keys; the keypad's as the keys they stand for while Num Lock is off.
+constexpr SymbolKey extendedKeys[] = {
+    {XK_F1, key::f1},           {XK_F2, key::f2},         {XK_F3, key::f3},           {XK_F4, key::f4},
+    {XK_F5, key::f5},           {XK_F6, key::f6},         {XK_F7, key::f7},           {XK_F8, key::f8},
+    {XK_F9, key::f9},           {XK_F10, key::f10},       {XK_F11, key::f11},         {XK_F12, key::f12},
+    {XK_Home, key::home},       {XK_Up, key::up},         {XK_Prior, key::pgUp},      {XK_Left, key::left},
+    {XK_Begin, key::centre},    {XK_Right, key::right},   {XK_End, key::end},         {XK_Down, key::down},
+    {XK_Next, key::pgDn},       {XK_Insert, key::ins},    {XK_Delete, key::del},      {XK_KP_Home, key::home},
+    {XK_KP_Up, key::up},        {XK_KP_Prior, key::pgUp}, {XK_KP_Left, key::left},    {XK_KP_Begin, key::centre},
+    {XK_KP_Right, key::right},  {XK_KP_End, key::end},    {XK_KP_Down, key::down},    {XK_KP_Next, key::pgDn},
+    {XK_KP_Insert, key::ins},   {XK_KP_Delete, key::del},
 };
 
-// Shift+Tab is Tab held, typed as the extended code 15.
-constexpr int shiftTabScanCode = 15;
-
-int lookUp(const KeyNumber* table, std::size_t size, KeySym sym) {
+KeyCode lookUp(const SymbolKey* table, std::size_t size, KeySym sym) {
     for (std::size_t i = 0; i < size; ++i) {
         if (table[i].sym == sym) return table[i].key;
     }
@@ -81,22 +82,23 @@ std::string characters(XKeyEvent event, unsigned int state, KeySym& sym) {
 KeyStroke strokeOf(XKeyEvent& event) {
     KeyStroke stroke;
     stroke.alt = (event.state & Mod1Mask) != 0;
-    const KeySym base = XkbKeycodeToKeysym(event.display, static_cast<KeyCode>(event.keycode), 0, 0);
+    const KeySym base = XkbKeycodeToKeysym(event.display, static_cast<::KeyCode>(event.keycode), 0, 0);
     stroke.key = lookUp(modifierKeys, std::size(modifierKeys), base);
     if (stroke.key != 0) return stroke;
 
     // The key's number is its character without Ctrl (Ctrl+Q holds Q down), what it types keeps Ctrl.
     KeySym sym = NoSymbol;
     const std::string plain = characters(event, event.state & ~ControlMask, sym);
+    // Shift+Tab holds Tab down and types an extended code of its own.
     if (sym == XK_ISO_Left_Tab) {
-        stroke.key = 9;
-        stroke.typed = std::string{'\0', static_cast<char>(shiftTabScanCode)};
+        stroke.key = key::tab;
+        stroke.typed = std::string{'\0', static_cast<char>(scanCode(key::shiftTab))};
         return stroke;
     }
-    const int scanCode = lookUp(extendedKeys, std::size(extendedKeys), sym);
-    if (scanCode != 0) {
-        stroke.key = scanCode * 256;
-        stroke.typed = std::string{'\0', static_cast<char>(scanCode)};
+    const KeyCode extended = lookUp(extendedKeys, std::size(extendedKeys), sym);
+    if (extended != 0) {
+        stroke.key = extended;
+        stroke.typed = std::string{'\0', static_cast<char>(scanCode(extended))};
         return stroke;
     }
     if (plain.empty()) return stroke;
@@ -112,7 +114,7 @@ bool isBreak(XKeyEvent& event) {
     return sym == XK_Break || (sym == XK_Pause && (event.state & ControlMask) != 0);
 }
 
-void press(XKeyEvent& event, const std::function<bool(const KeyStroke&)>& offer) {
+void press(XKeyEvent& event) {
     const auto held = keyboard.pressed.find(event.keycode);
     if (held != keyboard.pressed.end()) {  // auto-repeat: the key stays down and types again
         if (held->second != 0) input::keyPressed(held->second, strokeOf(event).typed);
@@ -121,7 +123,7 @@ void press(XKeyEvent& event, const std::function<bool(const KeyStroke&)>& offer)
     if (isBreak(event)) backend::endProgram();
     const KeyStroke stroke = strokeOf(event);
     if (stroke.key == 0) return;
-    const bool forProgram = offer(stroke);
+    const bool forProgram = offerKey(stroke);
     keyboard.pressed[event.keycode] = forProgram ? stroke.key : 0;
     if (forProgram) input::keyPressed(stroke.key, stroke.typed);
 }
@@ -131,19 +133,23 @@ void press(XKeyEvent& event, const std::function<bool(const KeyStroke&)>& offer)
 void release(const XKeyEvent& event) {
     const auto held = keyboard.pressed.find(event.keycode);
     if (held == keyboard.pressed.end()) return;
-    const int key = held->second;
+    const KeyCode released = held->second;
     keyboard.pressed.erase(held);
-    if (key == 0) return;
+    if (released == 0) return;
     for (const auto& [code, other] : keyboard.pressed) {
-        if (other == key) return;
+        if (other == released) return;
     }
-    input::keyReleased(key);
+    input::keyReleased(released);
 }
 
 }  // namespace
 
-void watchKeyboard(void* display, unsigned long window) {
-    keyboard.display = static_cast<Display*>(display);
+bool openKeyboard() {
+    keyboard.display = XOpenDisplay(nullptr);
+    return keyboard.display != nullptr;
+}
+
+void watchKeyboard(unsigned long window) {
     // Held keys repeat as presses alone, without a release between them.
     XkbSetDetectableAutoRepeat(keyboard.display, True, nullptr);
     XSelectInput(keyboard.display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
@@ -152,12 +158,12 @@ void watchKeyboard(void* display, unsigned long window) {
 
 int keyboardDescriptor() { return ConnectionNumber(keyboard.display); }
 
-void readKeyboard(const std::function<bool(const KeyStroke&)>& offer) {
+void native::readKeyboard() {
     while (XPending(keyboard.display) > 0) {
         XEvent event;
         XNextEvent(keyboard.display, &event);
         switch (event.type) {
-            case KeyPress: press(event.xkey, offer); break;
+            case KeyPress: press(event.xkey); break;
             case KeyRelease: release(event.xkey); break;
             case FocusOut:
                 input::releaseAllKeys();

@@ -1,0 +1,81 @@
+// The seam between the window backend's two halves: the OpenGL half here, shared by every window
+// system, and the window-system half (x11/; win32/ to come), one file set per system.
+//
+// A window-system half implements:
+//   run()                          console.h: connects to the window system, makes the executable's
+//                                  folder the working directory, startProgram(), then runWindow()
+//   backend::now, sleepUntil       backend.h: the real local clock
+//   clipboardText()                console.h: the system clipboard's text in code page 437
+//   capsLockOn(), numLockOn()      console.h: the keyboard's lock indicators
+//   everything in namespace native below
+// and calls back, on the window thread, the handlers at the end of this file.
+#pragma once
+
+#include <string>
+
+#include "console/key_codes.h"
+#include "console/window/icon.h"
+
+namespace con {
+
+// A key press as the console numbers it, with the modifiers held at the time.
+struct KeyStroke {
+    KeyCode key = 0;       // character, scan code x 256, or a modifier
+    std::string typed;     // what goes into the typed-key buffer; empty for a modifier
+    bool alt = false;      // for the runtime's own Alt+Enter
+};
+
+enum class MouseButton { Left, Right, Middle, WheelAway, WheelTowards, Other };
+
+namespace native {
+
+// ---------------------------------------------------------------------------------------------
+// Supplied by the window-system half; window thread only, except wake()
+// ---------------------------------------------------------------------------------------------
+
+// Makes the window, of a size in pixels, with its OpenGL context current on this thread, and
+// starts delivering its events. A window that cannot be made ends the process.
+void openWindow(int width, int height, const std::string& title);
+void setTitle(const std::string& title);
+void setIcon(const Icon& icon);
+void moveWindow(int x, int y);
+// Asks for a client size; the window system answers with onResized().
+void resizeWindow(int width, int height);
+void setFullScreen(bool on);
+// Puts the pointer on a pixel of the client area.
+void warpPointer(int x, int y);
+void swapBuffers();
+
+// Hands the key presses and releases that have arrived to offerKey() and the input tables.
+void readKeyboard();
+// Handles the window's other events (pointer, size, exposure, close) and carries out the
+// requests made above that the window system queues.
+void handleEvents();
+// Sleeps until an event arrives, wake() is called, or the timeout passes (-1: none).
+void waitForWork(int timeoutMilliseconds);
+// Ends the window thread's current or next waitForWork(); safe from any thread.
+void wake();
+
+}  // namespace native
+
+// ---------------------------------------------------------------------------------------------
+// Offered by the shared half to the window-system half
+// ---------------------------------------------------------------------------------------------
+
+// Runs the program on a thread of its own; a failure that escapes it ends in the error dialog.
+void startProgram(void (*program)());
+// The window thread's loop, on the initial thread; the window is made once there is a page.
+[[noreturn]] void runWindow();
+
+// The window-system half's events, in pixels of the client area from its top left.
+void onExposed();
+void onResized(int width, int height);
+void onPointerMoved(int x, int y);
+void onMouseButton(MouseButton button, bool down, int x, int y);
+// A new press goes here first; false when the runtime takes the key itself (the dialog's
+// answers, Alt+Enter), and then the program sees neither the press nor its release.
+bool offerKey(const KeyStroke& stroke);
+// The user asks to close the window.
+void onCloseRequest();
+
+}  // namespace con

@@ -1,0 +1,117 @@
+// The window under X11: a freeglut window with an OpenGL context, its callbacks turned into the
+// window thread's events, the program's requests carried out with freeglut and Xlib, and the wait
+// for X events or a wake.
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <vector>
+
+#include "console/window/window_system.h"
+#include "console/x11/keyboard.h"
+#include "console/x11/wake.h"
+
+namespace con {
+
+namespace {
+
+// The window as X and freeglut know it; window thread only.
+struct X11Window {
+    int id = 0;                  // freeglut's window, 0 until it is made
+    Display* display = nullptr;  // freeglut's connection
+    ::Window handle = 0;         // the X window
+};
+
+X11Window x11;
+
+void onDisplay() { onExposed(); }
+
+void onReshape(int width, int height) {
+    onResized(width, height);
+    glutPostRedisplay();
+}
+
+void onMouse(int button, int state, int x, int y) {
+    // Buttons 3 and 4 are the wheel: a notch away from the user, and towards.
+    MouseButton which = MouseButton::Other;
+    switch (button) {
+        case GLUT_LEFT_BUTTON: which = MouseButton::Left; break;
+        case GLUT_RIGHT_BUTTON: which = MouseButton::Right; break;
+        case GLUT_MIDDLE_BUTTON: which = MouseButton::Middle; break;
+        case 3: which = MouseButton::WheelAway; break;
+        case 4: which = MouseButton::WheelTowards; break;
+        default: break;
+    }
+    onMouseButton(which, state == GLUT_DOWN, x, y);
+}
+
+}  // namespace
+
+namespace native {
+
+void openWindow(int width, int height, const std::string& title) {
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
+    glutInitWindowSize(width, height);
+    x11.id = glutCreateWindow(title.c_str());
+    x11.display = glXGetCurrentDisplay();
+    x11.handle = glXGetCurrentDrawable();
+    watchKeyboard(x11.handle);  // before anything slow, so that no early key is missed
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+    glutDisplayFunc(onDisplay);
+    glutReshapeFunc(onReshape);
+    glutMouseFunc(onMouse);
+    glutMotionFunc(onPointerMoved);
+    glutPassiveMotionFunc(onPointerMoved);
+    glutCloseFunc(onCloseRequest);
+    setTitle(title);
+}
+
+void setTitle(const std::string& title) {
+    glutSetWindowTitle(title.c_str());
+    // The title's bytes are the folder names as the file system gives them: UTF-8.
+    XChangeProperty(x11.display, x11.handle, XInternAtom(x11.display, "_NET_WM_NAME", False),
+                    XInternAtom(x11.display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+}
+
+// The icon property holds the width, the height and the pixels, each in a long.
+void setIcon(const Icon& icon) {
+    std::vector<unsigned long> property{static_cast<unsigned long>(icon.width), static_cast<unsigned long>(icon.height)};
+    property.insert(property.end(), icon.pixels.begin(), icon.pixels.end());
+    XChangeProperty(x11.display, x11.handle, XInternAtom(x11.display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(property.data()), static_cast<int>(property.size()));
+}
+
+void moveWindow(int x, int y) { glutPositionWindow(x, y); }
+void resizeWindow(int width, int height) { glutReshapeWindow(width, height); }
+
+void setFullScreen(bool on) {
+    if (on) {
+        glutFullScreen();
+    } else {
+        glutLeaveFullScreen();
+    }
+}
+
+void warpPointer(int x, int y) { glutWarpPointer(x, y); }
+void swapBuffers() { glutSwapBuffers(); }
+
+// X events, then freeglut's queued work: reshape, move, full screen, redisplay.
+void handleEvents() { glutMainLoopEvent(); }
+
+void waitForWork(int timeoutMilliseconds) {
+    if (x11.id != 0 && XPending(x11.display) > 0) return;
+    pollfd waits[3] = {{wakeDescriptor(), POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
+    if (x11.id != 0) {
+        waits[1].fd = ConnectionNumber(x11.display);
+        waits[2].fd = keyboardDescriptor();
+    }
+    poll(waits, 3, timeoutMilliseconds);
+    clearWake();
+}
+
+}  // namespace native
+
+}  // namespace con

@@ -1,0 +1,50 @@
+// Starting programs with fork and exec, tied to this process's life.
+#include "tests/support/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+extern char** environ;
+
+namespace testing_support {
+
+pid_t spawn(const Launch& launch) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (launch.display.empty() || std::string(*variable).rfind("DISPLAY=", 0) != 0) environment.emplace_back(*variable);
+    }
+    if (!launch.display.empty()) environment.push_back("DISPLAY=" + launch.display);
+    std::vector<char*> argv, envp;
+    for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot start " + launch.arguments[0]);
+    if (pid > 0) return pid;
+    // The child: only calls that are safe between fork and exec. The kernel kills it when the
+    // thread that started it ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+    if (launch.closeInChild >= 0) close(launch.closeInChild);
+    const int output = open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errors = open(launch.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || errors < 0 || dup2(output, 1) < 0 || dup2(errors, 2) < 0) _exit(127);
+    if (!launch.workingDirectory.empty() && chdir(launch.workingDirectory.c_str()) != 0) _exit(127);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+void stopProcess(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,28 @@
+// Starting programs for the tests and the benchmarks. Each ends with this process at the latest,
+// however that ends, so that no server or program outlives a run that was stopped.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// How a program is started: its arguments, display, working directory and where its standard
+// output and error go; `closeInChild` is a descriptor of this process that it must not keep.
+struct Launch {
+    std::vector<std::string> arguments;
+    std::string display;           // DISPLAY for the program; this process's when empty
+    std::string workingDirectory;  // this process's when empty
+    std::string output = "/dev/null";
+    std::string errors = "/dev/null";
+    int closeInChild = -1;
+};
+
+// The program's process id; throws std::runtime_error when it cannot be started.
+pid_t spawn(const Launch& launch);
+// Kills the program, if it still runs, and collects it.
+void stopProcess(pid_t pid);
+
+}  // namespace testing_support

@@ -3,10 +3,16 @@
 #include "browser/main_loop.h"
 
 #include "browser/actions/chords.h"
+#include "browser/actions/ctrl_home_end.h"
 #include "browser/actions/cursor_shape.h"
+#include "browser/actions/double_click_pages.h"
+#include "browser/actions/drag_gestures.h"
 #include "browser/actions/full_screen.h"
+#include "browser/actions/mouse_navigation.h"
+#include "browser/actions/navigation_keys.h"
 #include "browser/actions/quitting.h"
 #include "browser/actions/tree_loads.h"
+#include "browser/cursor_moves.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
 #include "console/console.h"
@@ -27,8 +33,15 @@ void MAINLOOPPASS() {
     reportDoubleRightAlt();                        // 10. double right Alt
     FOLDERSTREELOAD();                             // 11. double right Shift: the tree of folders
     reportDoubleRightCtrl();                       // 12. double right Ctrl
+    moveOnTypedKey();                              // 17. the navigation keys from the typed-key buffer
+    repaintOldCursorRow();                         // 17. the row the cursor line left, back to normal
     takeMouseMessage();                            // 18. one mouse message
     detectClicksAndHolds();                        // 19. clicks, double clicks and holds; the left hold quits
+    navigateWithMouse();                           // 21. the buttons with left Shift or left Ctrl, the wheel, the left click
+    followRightDrag();                             // 22. right-button drags: the trail, then quit, panel or page
+    repaintOldCursorRow();                         // 24. the row the cursor line left, back to normal
+    moveOnCtrlHomeOrEnd();                         // 24. Ctrl+Home and Ctrl+End, by keys or mouse chords
+    movePagesOnDoubleClicks();                     // 25. double clicks: the left a page up, the right a page down
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
     limitFrameRate();                              // 32. the frame limiter

@@ -9,7 +9,6 @@
 #include "screen/boxes.h"
 #include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
-#include "screen/key_codes.h"
 
 namespace tl {
 
@@ -17,15 +16,15 @@ namespace {
 
 // What sets one editor and its panel apart from the other.
 struct Twin {
-    KeyCode endingKey;    // ends the editor on its release and is never inserted
+    con::KeyCode endingKey;    // ends the editor on its release and is never inserted
     std::string* text;    // the text kept between openings
     std::int64_t panel;   // the panel's background
     std::string_view editKeys;
 };
 
-const Twin kSearch{key::backquote, &INPUTLINE_TEXT, 6,
+const Twin kSearch{con::key::backquote, &INPUTLINE_TEXT, 6,
                    "Edit keys, allowed: Home, Left, Right, End, Backspace, Del, Esc, `(released)"};
-const Twin kFilter{key::slash, &INPUTLINESLASH_TEXT, 4,
+const Twin kFilter{con::key::slash, &INPUTLINESLASH_TEXT, 4,
                    "Edit keys, allowed: Home, Left, Right, End, Backspace, Del, Esc, /(released)"};
 
 constexpr std::string_view kWildcards =
@@ -50,14 +49,14 @@ struct Field {
     std::int64_t cursor;  // from column (on the first character) to column + the text's length
 };
 
-void applyCharacter(std::string& text, Field& field, unsigned char c, KeyCode endingKey) {
+void applyCharacter(std::string& text, Field& field, unsigned char c, con::KeyCode endingKey) {
     const auto at = static_cast<std::size_t>(field.cursor - field.column);
     const auto length = static_cast<std::int64_t>(text.size());
     if (c == endingKey) return;
-    if (c == key::esc) {
+    if (c == con::key::esc) {
         text.clear();
         field.cursor = field.column;
-    } else if (c == key::backspace) {
+    } else if (c == con::key::backspace) {
         if (field.cursor == field.column) return;
         text.erase(at - 1, 1);
         --field.cursor;
@@ -88,7 +87,7 @@ void applyExtended(std::string& text, Field& field, unsigned char scanCode) {
 }
 
 // One typed key, as the buffer gives it: one character, or a zero character and a scan code.
-void applyTypedKey(std::string& text, Field& field, const std::string& typed, KeyCode endingKey) {
+void applyTypedKey(std::string& text, Field& field, const std::string& typed, con::KeyCode endingKey) {
     if (typed.empty()) return;
     const auto first = static_cast<unsigned char>(typed[0]);
     if (first != 0) {
@@ -108,13 +107,13 @@ void redraw(const std::string& text, const Field& field) {
 
 // A release of the ending key ends the editing only when no later press holds the key down
 // again, as a key repeat does.
-bool endingKeyReleased(KeyCode endingKey) {
+bool endingKeyReleased(con::KeyCode endingKey) {
     const int event = con::nextKeyEvent();
     return event < 0 && -event == endingKey && con::keyDown(endingKey) == 0;
 }
 
 // Discards what is typed while the ending key stays up; false as soon as it goes down again.
-bool endingKeyStaysUp(KeyCode endingKey) {
+bool endingKeyStaysUp(con::KeyCode endingKey) {
     for (int read = 0; read < kFinishingReads; ++read) {
         con::typedKey();
         if (con::keyDown(endingKey) != 0) return false;

@@ -17,7 +17,6 @@
 #include "core/number_texts.h"
 #include "core/shown_view.h"
 #include "screen/cursor_placement.h"
-#include "screen/key_codes.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
 
@@ -66,8 +65,8 @@ void requestLastLine() { LCTRL_END = 1; }
 void navigateWithMouse() {
     // Every row needs a button or the wheel; an idle pass asks nothing of the keyboard.
     if (BUTTONDOWN1 == 0 && BUTTONDOWN2 == 0 && MWHEEL == 0) return;
-    const bool leftShift = con::keyDown(key::leftShift) != 0;
-    const bool leftCtrl = con::keyDown(key::leftCtrl) != 0;
+    const bool leftShift = con::keyDown(con::key::leftShift) != 0;
+    const bool leftCtrl = con::keyDown(con::key::leftCtrl) != 0;
     const bool left = BUTTONDOWN1 != 0;
     const bool right = BUTTONDOWN2 != 0;
 

@@ -8,7 +8,6 @@
 #include "state/detection.h"
 #include "state/geometry.h"
 #include "console/console.h"
-#include "screen/key_codes.h"
 
 namespace tl {
 
@@ -19,14 +18,14 @@ void moveOnTypedKey() {
     CODE = static_cast<unsigned char>(KEY[0]);
     if (CODE != 0 || KEY.size() < 2) return;
     switch (static_cast<unsigned char>(KEY[1]) * 256) {
-        case key::up: moveLineUp(); break;
-        case key::down: moveLineDown(); break;
-        case key::pgUp: movePageUp(); break;
-        case key::pgDn: movePageDown(); break;
-        case key::left:
+        case con::key::up: moveLineUp(); break;
+        case con::key::down: moveLineDown(); break;
+        case con::key::pgUp: movePageUp(); break;
+        case con::key::pgDn: movePageDown(); break;
+        case con::key::left:
             if (CRX > 1) --CRX;
             break;
-        case key::right:
+        case con::key::right:
             if (CRX < XDIMCOL) ++CRX;
             break;
         default: break;

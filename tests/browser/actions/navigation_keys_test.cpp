@@ -10,7 +10,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "screen/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
 
 namespace {
@@ -18,10 +17,9 @@ namespace {
 using namespace navigation_test;
 using pass_test::idleSince;
 using pass_test::passAt;
-namespace key = tl::key;
 namespace headless = con::headless;
 
-void pressAndRelease(tl::KeyCode k, double at) {
+void pressAndRelease(con::KeyCode k, double at) {
     headless::pressKey(k);
     headless::releaseKey(k);
     passAt(at);
@@ -29,7 +27,7 @@ void pressAndRelease(tl::KeyCode k, double at) {
 
 TEST(NavigationKeys, DownScrollsTheWindowFromItsLastRow) {
     listOf(10, 4, 30);
-    for (int press = 1; press <= 5; ++press) pressAndRelease(key::down, press);
+    for (int press = 1; press <= 5; ++press) pressAndRelease(con::key::down, press);
     EXPECT_EQ(headless::screenDump(true),
               "=== screen 30x5\n"
               "line 3                        \n"
@@ -53,14 +51,14 @@ TEST(NavigationKeys, DownScrollsTheWindowFromItsLastRow) {
 TEST(NavigationKeys, ShortViewStopsTheCursorOnItsLastLine) {
     listOf(10);
     double at = 1;
-    for (int press = 1; press <= 12; ++press) pressAndRelease(key::down, at++);
+    for (int press = 1; press <= 12; ++press) pressAndRelease(con::key::down, at++);
     EXPECT_EQ(position(), (Position{10, 10, 1}));
     EXPECT_EQ(inverseRows(), std::vector<int>{10});
-    for (const tl::KeyCode page : {key::pgDn, key::pgUp}) {
+    for (const con::KeyCode page : {con::key::pgDn, con::key::pgUp}) {
         pressAndRelease(page, at++);
         EXPECT_EQ(position(), (Position{10, 10, 1})) << page;
     }
-    for (int press = 1; press <= 12; ++press) pressAndRelease(key::up, at++);
+    for (int press = 1; press <= 12; ++press) pressAndRelease(con::key::up, at++);
     EXPECT_EQ(position(), (Position{1, 1, 1}));
     EXPECT_EQ(inverseRows(), std::vector<int>{1});
 }
@@ -68,14 +66,14 @@ TEST(NavigationKeys, ShortViewStopsTheCursorOnItsLastLine) {
 TEST(NavigationKeys, EachKeyMovesTheCursorLine) {
     struct Case {
         const char* name;
-        tl::KeyCode key;
+        con::KeyCode key;
         Position to;
     };
     const Case cases[] = {
-        {"Up", key::up, {54, 6, 49}},
-        {"Down", key::down, {56, 8, 49}},
-        {"PgUp", key::pgUp, {7, 7, 1}},
-        {"PgDn", key::pgDn, {103, 7, 97}},
+        {"Up", con::key::up, {54, 6, 49}},
+        {"Down", con::key::down, {56, 8, 49}},
+        {"PgUp", con::key::pgUp, {7, 7, 1}},
+        {"PgDn", con::key::pgDn, {103, 7, 97}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,13 +93,13 @@ TEST(NavigationKeys, EachKeyMovesTheCursorLine) {
 TEST(NavigationKeys, LeftAndRightMoveTheTextCursorWithinTheWindow) {
     listOf(10, 4, 30);
     double at = 1;
-    for (int press = 1; press <= 3; ++press) pressAndRelease(key::right, at++);
+    for (int press = 1; press <= 3; ++press) pressAndRelease(con::key::right, at++);
     EXPECT_EQ(tl::CRX, 4);
     EXPECT_EQ(con::cursorColumn(), 4);
-    for (int press = 1; press <= 5; ++press) pressAndRelease(key::left, at++);
+    for (int press = 1; press <= 5; ++press) pressAndRelease(con::key::left, at++);
     EXPECT_EQ(tl::CRX, 1);
     tl::CRX = 29;
-    for (int press = 1; press <= 3; ++press) pressAndRelease(key::right, at++);
+    for (int press = 1; press <= 3; ++press) pressAndRelease(con::key::right, at++);
     EXPECT_EQ(tl::CRX, 30);
     EXPECT_EQ(con::cursorColumn(), 30);
     EXPECT_EQ(position(), (Position{1, 1, 1}));

@@ -7,10 +7,13 @@
 #include "browser/actions/cursor_shape.h"
 #include "browser/actions/double_click_pages.h"
 #include "browser/actions/drag_gestures.h"
+#include "browser/actions/f3_searches.h"
+#include "browser/actions/filter.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/mouse_navigation.h"
 #include "browser/actions/navigation_keys.h"
 #include "browser/actions/quitting.h"
+#include "browser/actions/search.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/cursor_moves.h"
 #include "browser/frame_limiter.h"
@@ -33,6 +36,9 @@ void MAINLOOPPASS() {
     reportDoubleRightAlt();                        // 10. double right Alt
     FOLDERSTREELOAD();                             // 11. double right Shift: the tree of folders
     reportDoubleRightCtrl();                       // 12. double right Ctrl
+    searchOnBackquote();                           // 13. backquote released: the search panel, then the search
+    filterOnSlash();                               // 14. "/" released: the filter panel, then the filter
+    searchOnF3();                                  // 15. left Shift with F3: the clipboard search; left Alt with F3
     moveOnTypedKey();                              // 17. the navigation keys from the typed-key buffer
     repaintOldCursorRow();                         // 17. the row the cursor line left, back to normal
     takeMouseMessage();                            // 18. one mouse message

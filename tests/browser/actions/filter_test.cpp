@@ -1,0 +1,155 @@
+// The filter, through the main loop under a script: the panel, then the view shown as the lines
+// of the view under it that match the pattern as a whole, case ignored.
+#include "browser/actions/filter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "tests/browser/search_fixture.h"
+
+namespace {
+
+using namespace search_test;
+
+// Opens the filter panel, empties its field, types the pattern and closes it; the last line
+// waits for the filter.
+std::string filterBy(const std::string& pattern) {
+    std::string text = script({"tap 47", "tap 27"});
+    if (!pattern.empty()) text += "type " + pattern + "\n";
+    return text + script({"tap 47", kAfterTheEditor});
+}
+
+std::vector<std::int64_t> recorded() { return tl::FILEARRAY_FILTERFASTER.items(); }
+
+std::string doneStatus() {
+    std::string line = "[Status: DONE; LastKeyMouseInput: Released '/';";
+    line.resize(kColumns - 1, ' ');
+    return line + "]";
+}
+
+class Filter : public testing::Test {
+protected:
+    void SetUp() override { freshBrowser(kDirectory, smallTree()); }
+};
+
+// A name matched whole, case ignored: the view is that one line, from the top, with the cursor
+// line on it; the counts and the readout are the filter's.
+TEST_F(Filter, ANameShowsThatOneLine) {
+    EXPECT_EQ(browse(filterBy("REPORT.txt")), 3);
+    EXPECT_EQ(recorded(), std::vector<std::int64_t>{});
+    EXPECT_EQ(browse(filterBy("*REPORT.txt")), 3);
+    EXPECT_EQ(recorded(), std::vector<std::int64_t>{7});
+    EXPECT_EQ(tl::FILTER_APPLY_FLAG, 1);
+    EXPECT_EQ(tl::FILECOUNT, 1);
+    EXPECT_EQ(tl::FILECOUNT_FILTER, 1);
+    EXPECT_EQ(tl::FIELDLINENUM, 1);
+    EXPECT_EQ(tl::FIELDLINENUM_FILTER, 1);
+    EXPECT_EQ(tl::CURRENTWORD, "*REPORT.txt");
+    EXPECT_EQ(shownRows(1, 14),
+              " FILE.....  ..................0  2023_01/Jan-08_17:13:21  report.txt\n" + std::string(13, '\n'));
+    EXPECT_EQ(inverseRows(), std::vector<int>{1});
+    EXPECT_EQ(statusRow(), doneStatus().substr(0, kColumns - 22) + "Offset: 100%; Line: 1]");
+    EXPECT_EQ((Position{tl::CURRENTLINE, tl::CRY, tl::FILE_FRAME_Y}), (Position{1, 1, 1}));
+}
+
+// "*" keeps every line, the footer lines included; a pattern that matches nothing leaves an
+// empty view; an empty pattern removes the filter and shows the view under it again.
+TEST_F(Filter, EverythingNothingAndNoFilter) {
+    EXPECT_EQ(browse(filterBy("*")), 3);
+    EXPECT_EQ(recorded(), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(tl::FIELDLINENUM, 2);
+
+    EXPECT_EQ(browse(filterBy("*.mp3")), 3);
+    EXPECT_EQ(tl::FILECOUNT, 0);
+    EXPECT_EQ(tl::FILTER_APPLY_FLAG, 1);
+    EXPECT_EQ(shownRows(1, 3), " Empty List\n\n\n");
+    EXPECT_EQ(tl::CURRENTLINE, 1);
+
+    EXPECT_EQ(browse(filterBy("")), 3);
+    EXPECT_EQ(tl::FILTER_APPLY_FLAG, 0);
+    EXPECT_EQ(tl::FILECOUNT, 12);
+    EXPECT_EQ(tl::FIELDLINENUM, 2);
+    // An empty pattern is no pattern applied: left Alt+F3 still seeks the last one.
+    EXPECT_EQ(tl::CURRENTWORD, "*.mp3");
+    EXPECT_EQ(trimmed(con::headless::rowText(12)), "TotalSize:   ..........1,077,305");
+    EXPECT_EQ(statusRow(), doneStatus().substr(0, kColumns - 23) + "Offset: 008%; Line: 01]");
+}
+
+// A new filter walks the view under the filter, not the filtered one, so it replaces the last.
+TEST_F(Filter, ANewFilterReplacesTheLast) {
+    EXPECT_EQ(browse(filterBy("*.txt") + filterBy("*report*")), 3);
+    EXPECT_EQ(recorded(), (std::vector<std::int64_t>{6, 7}));
+}
+
+// After a sort a name is padded with blanks to 256 characters and ends with a zero character, so
+// a pattern for a name's end must end in "*"; the matcher reads up to the zero.
+TEST_F(Filter, ASortedLineEndsWithTheBlanksOfItsName) {
+    std::string sorted = kDirectory[6];
+    sorted.append(256 - std::string("report.txt").size(), ' ');
+    sorted += std::string(1, '\0') + "after the zero";
+    tl::FILEARRAY[7] = sorted;
+    EXPECT_EQ(browse(filterBy("*report.txt")), 3);
+    EXPECT_EQ(recorded(), std::vector<std::int64_t>{});
+    EXPECT_EQ(browse(filterBy("*report.txt*")), 3);
+    EXPECT_EQ(recorded(), std::vector<std::int64_t>{7});
+    EXPECT_EQ(browse(filterBy("*zero*")), 3);
+    EXPECT_EQ(recorded(), std::vector<std::int64_t>{});
+}
+
+// The tree of files: the matching tree lines, whatever the case of their names.
+TEST_F(Filter, TheTreeShowsItsMatchingLines) {
+    showTree();
+    EXPECT_EQ(browse(filterBy("*.pdf")), 3);
+    EXPECT_EQ(recorded(), (std::vector<std::int64_t>{7, 19}));
+    EXPECT_EQ(shownRows(1, 3),
+              "000,000,000,007,000 [KB]  2023_01/Jan-08_17:13:21  /home/user/docs/Manual.pdf\n"
+              "000,000,000,019,000 [KB]  2023_01/Jan-08_17:13:21  /home/user/src/old/notes19.PDF\n"
+              "\n");
+    EXPECT_EQ(inverseRows(), std::vector<int>{1});
+    EXPECT_EQ(statusRow(), doneStatus().substr(0, kColumns - 22) + "Offset: 050%; Line: 1]");
+    // The tree slot stays loaded under the filter; an empty pattern shows it again.
+    EXPECT_EQ(browse(filterBy("")), 3);
+    EXPECT_EQ(tl::FILECOUNT, 20);
+    EXPECT_EQ(tl::FIELDLINENUM, 2);
+}
+
+// A long tree: the walk shows its progress every 8192 lines, in KB a second of 64-byte lines,
+// and Esc stops it, keeping the matches so far as a complete filter.
+TEST_F(Filter, EscStopsALongTreeFilterKeepingItsMatches) {
+    std::vector<std::string> tree;
+    for (int n = 1; n <= 100000; ++n) {
+        tree.push_back(treeFileLine(n, "/home/user/file" + std::to_string(n) + (n % 1000 == 0 ? ".pdf" : ".txt")));
+    }
+    freshBrowser(kDirectory, tree);
+    showTree();
+    std::string output;
+    con::headless::setScriptOutput([&output](std::string_view text) { output += text; });
+    // The walk costs a virtual millisecond a line: some 10 s in, the screen is dumped and Esc
+    // typed.
+    EXPECT_EQ(browse(script({"tap 47", "type *.PDF", "tap 47", "wait 14", "dump", "tap 27", "wait 1"})), 3);
+
+    const std::vector<std::int64_t> lines = recorded();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.back(), 20000);
+    for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], 1000 * static_cast<std::int64_t>(k + 1));
+    EXPECT_EQ(tl::FILECOUNT, static_cast<std::int64_t>(lines.size()));
+    EXPECT_EQ(tl::FILTER_APPLY_FLAG, 1);
+    EXPECT_EQ(statusRow().substr(0, 48), doneStatus().substr(0, 48));
+
+    // The dump, taken while the walk went on, shows the bar after 8192 lines of 100,000 in 8 s.
+    const std::string bar = "[Status: BUSY; " + std::string(static_cast<std::size_t>(8192 * 84 / 100000), '\xB0');
+    std::string shown;
+    for (const char c : bar) shown += c == '\xB0' ? "\u2591" : std::string(1, c);
+    const std::string hint = "To skip the rest, press 'Esc', 000,064 KB/s";
+    const std::size_t status = output.rfind('\n', output.rfind("=== end") - 2) + 1;
+    const std::string row = output.substr(status, output.find('\n', status) - status);
+    EXPECT_EQ(row.substr(0, shown.size()), shown) << row;
+    EXPECT_EQ(row.substr(row.size() - hint.size() - 1), hint + "]");
+}
+
+}  // namespace

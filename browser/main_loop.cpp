@@ -14,6 +14,7 @@
 #include "browser/actions/navigation_keys.h"
 #include "browser/actions/quitting.h"
 #include "browser/actions/search.h"
+#include "browser/actions/sorting.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/cursor_moves.h"
 #include "browser/frame_limiter.h"
@@ -50,6 +51,7 @@ void MAINLOOPPASS() {
     movePagesOnDoubleClicks();                     // 25. double clicks: the left a page up, the right a page down
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
+    sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }
 

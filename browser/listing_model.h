@@ -33,4 +33,8 @@ std::int64_t addToTotalSize(std::int64_t total, std::int64_t size);
 // The browsed folder as the walkers take it: without its separator (empty for the root).
 std::string walkPath();
 
+// A folder path as the browser keeps it: ending with the separator. The empty path, no folder,
+// stays empty.
+std::string withSeparator(std::string folder);
+
 }  // namespace tl

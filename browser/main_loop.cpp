@@ -5,6 +5,7 @@
 #include "browser/actions/chords.h"
 #include "browser/actions/ctrl_home_end.h"
 #include "browser/actions/cursor_shape.h"
+#include "browser/actions/entering.h"
 #include "browser/actions/double_click_pages.h"
 #include "browser/actions/drag_gestures.h"
 #include "browser/actions/f3_searches.h"
@@ -51,6 +52,7 @@ void MAINLOOPPASS() {
     movePagesOnDoubleClicks();                     // 25. double clicks: the left a page up, the right a page down
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
+    ENTERFOLDERORFILE();                           // 30. entering a folder or opening a file
     sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }

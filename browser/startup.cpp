@@ -12,7 +12,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "core/date_texts.h"
-#include "platform/separators.h"
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
@@ -24,9 +23,12 @@ namespace {
 constexpr int windowLeft = 102;
 constexpr int windowTop = 3;
 
-std::string withSeparator(std::string folder) {
-    if (folder.empty() || folder.back() != SEPARATOR) folder += SEPARATOR;
-    return folder;
+// The start folder becomes the working one. One that cannot be entered (removed before the
+// start, say) has been reported by the error dialog, and then no folder is browsed: never
+// another one in its place.
+std::string enterStartFolder() {
+    const std::string start = con::startDirectory();
+    return con::changeDirectory(start) ? withSeparator(start) : std::string();
 }
 
 std::string sizeText() { return std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW + 1); }
@@ -45,7 +47,8 @@ void openingAnimation() {
 }  // namespace
 
 // Until a key is typed or the wheel turns, the user may resize the window; the loop shows the
-// size in cells that the window would give.
+// size in cells that the window would give. Each poll ends with a pause of a millisecond, which
+// no one can see and which keeps the wait from spinning a core.
 void WAITFORKEY() {
     WAITINGFORAKEY.clear();
     while (WAITINGFORAKEY.empty() && MWHEEL == 0) {
@@ -61,6 +64,7 @@ void WAITFORKEY() {
                    "), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
         WAITINGFORAKEY = con::typedKey();
         con::display();
+        con::delay(0.001);
     }
 }
 
@@ -117,8 +121,7 @@ void STARTUP() {
     FILLPOPULARFORMATS();
     // 5. Folders: the resource folder is where the runtime started us; browse the start folder
     PSPLIKE = withSeparator(con::currentDirectory());
-    PATHTOENGAGE = withSeparator(con::startDirectory());
-    con::changeDirectory(con::startDirectory());
+    PATHTOENGAGE = enterStartFolder();
     // 6. Fonts
     LOADFONTS();
     // 7. Codes 1 to 31 as glyphs

@@ -34,6 +34,7 @@ enum class Error {
     OutOfMemory,
     BadFileNumber,
     FileAlreadyOpen,
+    PathFileAccess,
 };
 const char* errorText(Error error);
 void raiseError(Error error, std::string_view detail = {});
@@ -152,6 +153,8 @@ int mouseRow();
 void movePointer(int column, int row);
 
 std::string clipboardText();
+// The keyboard's lock keys, as the window system keeps them; false when it cannot tell. The one
+// place that answers them: nothing above asks the system itself.
 bool capsLockOn();
 bool numLockOn();
 
@@ -177,21 +180,26 @@ void limit(int passesPerSecond);
 bool fileExists(const std::string& path);
 // File numbers are 1 or more; each open file holds one until it is closed.
 int freeFile();
-// A text file read line by line. Each failure raises the error dialog; after "continue" the
-// open gives false and the file number stays closed.
+// Only a regular file opens, for reading: a missing one, a folder, a named pipe or a device
+// raises the error dialog, and after "continue" the open gives false and the number stays free.
+// A text file is read line by line.
 bool openText(const std::string& path, int fileNumber);
 std::string readLine(int fileNumber);
 bool endOfFile(int fileNumber);
-// A file read by byte offset; bytes past the end read as zero.
+// A file read by byte offset: each read is one positioned read of the file (it moves no file
+// position), and the part of the buffer beyond the file's end reads as zero bytes.
 bool openBinary(const std::string& path, int fileNumber);
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length);
 std::int64_t fileLength(int fileNumber);
 void closeFile(int fileNumber);
 
-// False, after the error dialog, when the folder cannot be entered.
+// Makes the folder the working one; false, after the error dialog, when it cannot be entered.
 bool changeDirectory(const std::string& path);
+// The working directory; empty when it cannot be had (removed, say).
 std::string currentDirectory();
-// The directory from which the program was started.
+// The directory from which the program was started, as it was named then: a folder removed
+// before the start keeps its name (and cannot be entered), and is empty only when even its
+// name is lost.
 std::string startDirectory();
 
 // A block of memory; the address space is reserved at once and committed as it is written.

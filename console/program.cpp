@@ -28,6 +28,7 @@ const char* errorText(Error error) {
         case Error::OutOfMemory: return "Out of memory";
         case Error::BadFileNumber: return "Bad file name or number";
         case Error::FileAlreadyOpen: return "File already open";
+        case Error::PathFileAccess: return "Path/File access error";
     }
     return "Unknown error";
 }

@@ -49,7 +49,7 @@ namespace tl {
     /* The right button's drag gesture, judged when the button comes up. */ \
     VALUE(std::int64_t, BUTTON2DOWN, 0)   /* 1 after the gesture step saw the button down, 0 after it saw it up */ \
     VALUE(float, MOUSE2PRESS, 0)          /* coarse clock (1/18.2 s steps) of the first pass with the button down */ \
-    VALUE(float, MOUSE2RELEASE, 0)        /* coarse clock of the latest pass with the button up */ \
+    VALUE(float, MOUSE2RELEASE, 0)        /* coarse clock of the latest release with a drag to judge */ \
     VALUE(std::int64_t, WIDENESSINIT, 0)  /* column where the drag began; 0: not recorded; cleared on release */ \
     VALUE(std::int64_t, HIGHNESSINIT, 0)  /* row where the drag began; 0: not recorded; cleared on release */ \
     VALUE(std::int64_t, READONCEX, 0)     /* pointer column read by the gesture step this pass */ \

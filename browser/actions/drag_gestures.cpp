@@ -57,10 +57,11 @@ void judgeUpDown(std::int64_t row) {
     if (row - HIGHNESSINIT >= kPageDragRows) movePageUp();
 }
 
-// Every pass with the button up: the release time, the gestures of a quick drag, and the start
-// cell forgotten. After the first such pass there is nothing left to judge.
+// Every pass with the button up: the gestures of a quick drag, judged once, and its start cell
+// forgotten. With no start cell kept there is nothing to judge, and an idle pass reads no clock.
 void judgeReleasedButton() {
     BUTTON2DOWN = 0;
+    if (WIDENESSINIT == 0 && HIGHNESSINIT == 0) return;
     MOUSE2RELEASE = static_cast<float>(con::coarseTimer());
     const float held = MOUSE2RELEASE - MOUSE2PRESS;
     const bool quick = held > 0 && held < kGestureSeconds;

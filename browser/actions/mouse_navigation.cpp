@@ -14,6 +14,7 @@
 #include "state/input.h"
 #include "state/panels.h"
 #include "console/console.h"
+#include "console/key_codes.h"
 #include "core/number_texts.h"
 #include "core/shown_view.h"
 #include "screen/cursor_placement.h"

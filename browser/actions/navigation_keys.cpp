@@ -8,6 +8,7 @@
 #include "state/detection.h"
 #include "state/geometry.h"
 #include "console/console.h"
+#include "console/key_codes.h"
 
 namespace tl {
 

@@ -68,7 +68,7 @@ TEST(CursorMoves, EachMoveAtTheEdgesOfTheView) {
         scribbleOverWindow();
         c.move();
         EXPECT_EQ(position(), c.to);
-        EXPECT_EQ(shownRow(1) != std::string(80, '#'), c.repainted);
+        EXPECT_EQ(shownRow(1) != std::string(static_cast<std::size_t>(tl::XDIMCOL), '#'), c.repainted);
         if (c.repainted && c.lines > 0) {
             EXPECT_EQ(shownRow(1), "line " + std::to_string(c.to.frame));
             EXPECT_EQ(shownRow(static_cast<int>(c.to.row)), "line " + std::to_string(c.to.line));

@@ -45,7 +45,7 @@ inline void placeAt(const Position& p) {
 // A fresh console and state: the directory view holds "line 1" to "line `lines`", shown in a list
 // window of `columns` x `rows` (on a page `pageColumns` wide, wider while the side panel is
 // shown) from line 1, with the cursor line on row 1. The clock is at noon of the passes' day.
-inline void listOf(std::int64_t lines, int rows = 48, int columns = 80, int pageColumns = 0) {
+inline void listOf(std::int64_t lines, int rows = 48, int columns = 186, int pageColumns = 0) {
     con::headless::reset({.startTime = std::string(pass_test::kDay) + "12:00:00"});
     tl::resetState();
     con::newScreen(pageColumns > 0 ? pageColumns : columns, rows + 1);
@@ -72,6 +72,12 @@ inline std::vector<int> inverseRows() {
         if (cell.foreground == tl::INVERSEFRGR && cell.background == tl::INVERSEBCKGR) rows.push_back(row);
     }
     return rows;
+}
+
+// The status row begins with the done status of that text.
+inline bool doneStatusShows(const std::string& text) {
+    const std::string row = con::headless::rowText(static_cast<int>(tl::YDIMROW) + 1);
+    return row.starts_with("[Status: DONE; LastKeyMouseInput: " + text + ";");
 }
 
 // Every cell of the window overwritten with '#', so that a repaint shows.

@@ -2,7 +2,11 @@
 // to the error dialog.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "console/console.h"
 #include "console/headless/headless.h"
@@ -59,6 +63,27 @@ TEST_F(FilesTest, MissingFileRaisesTheDialogAndTheProgramGoesOn) {
     EXPECT_FALSE(con::fileExists(folder.path()));
 }
 
+// A named pipe would block the open until a writer came, and a device is no file to show: both,
+// and a folder, are refused with the dialog, without waiting; a link to a regular file opens.
+TEST_F(FilesTest, OnlyRegularFilesOpen) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string refused[] = {pipe, folder.path(), "/dev/null"};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        for (bool binary : {true, false}) {
+            const std::size_t before = con::headless::dialogs().size();
+            EXPECT_FALSE(binary ? con::openBinary(path, 1) : con::openText(path, 1));
+            ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+            EXPECT_EQ(con::headless::dialogs().back().message, "Path/File access error: " + path + " is not a regular file");
+            EXPECT_EQ(con::freeFile(), 1);
+        }
+    }
+    folder.file("target.txt", "abc");
+    ASSERT_TRUE(con::openBinary(folder.link("link", "target.txt"), 1));
+    EXPECT_EQ(con::fileLength(1), 3);
+}
+
 TEST_F(FilesTest, AnsweringEndEndsTheProgram) {
     con::headless::answerNextDialog(con::headless::Answer::End);
     EXPECT_THROW(con::changeDirectory(folder / "missing"), con::headless::ProgramEnd);
@@ -71,6 +96,25 @@ TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
     EXPECT_EQ(block.data[block.size - 1], 7);
     con::freeMemory(block);
     EXPECT_EQ(block.data, nullptr);
+}
+
+// The start directory is the working folder at the start. One removed before the start keeps
+// its name, so that it is reported as missing rather than taken for some other folder.
+TEST_F(FilesTest, AStartFolderRemovedBeforeTheStartKeepsItsName) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::string gone = std::filesystem::canonical(folder.folder("gone")).string();
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    con::headless::reset({.resourceDirectory = folder.path()});
+    static std::string start;
+    con::headless::runProgram([] {
+        start = con::startDirectory();
+        con::changeDirectory(start);
+    });
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(start, gone);
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message, "Path not found: " + gone);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Browsing in the real window: the cursor line drawn in the scheme's inverse colour, a double tap
-// of left Shift switching to the tree of files, and Alt+X ending the program at once.
+// Browsing in the real window: the cursor line drawn in the scheme's inverse colour and moved by
+// the Down key, a double tap of left Shift switching to the tree of files, and Alt+X ending the
+// program at once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,6 +32,24 @@ TEST_F(BrowserWindowTest, CursorLineIsDrawnInTheInverseColourAcrossRowOne) {
     const e2e::Screenshot shot = e2e::takeScreenshot(*session_, window);
     EXPECT_EQ(cellBackgrounds(shot, 1), std::vector<unsigned>(186, kCursorLineColour));
     EXPECT_EQ(cellBackgrounds(shot, 2), std::vector<unsigned>(186, 0x000000u));
+}
+
+TEST_F(BrowserWindowTest, DownKeysMoveTheCursorLine) {
+    const unsigned long window = startBrowser(true);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
+
+    session_->focus(window);
+    session_->run("xdotool key --delay 80 Down Down");
+
+    const std::vector<unsigned> inverse(186, kCursorLineColour);
+    const std::vector<unsigned> normal(186, 0x000000u);
+    EXPECT_TRUE(e2e::eventually([&] {
+        const e2e::Screenshot shot = e2e::takeScreenshot(*session_, window);
+        return cellBackgrounds(shot, 3) == inverse && cellBackgrounds(shot, 1) == normal &&
+               cellBackgrounds(shot, 2) == normal;
+    }));
 }
 
 TEST_F(BrowserWindowTest, DoubleTapOfLeftShiftShowsTheTreeOfFiles) {

@@ -10,6 +10,7 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "console/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using namespace navigation_test;
 using pass_test::idleSince;
 using pass_test::passAt;
+namespace key = con::key;
 namespace headless = con::headless;
 
 void pressAndRelease(con::KeyCode k, double at) {
@@ -27,7 +29,7 @@ void pressAndRelease(con::KeyCode k, double at) {
 
 TEST(NavigationKeys, DownScrollsTheWindowFromItsLastRow) {
     listOf(10, 4, 30);
-    for (int press = 1; press <= 5; ++press) pressAndRelease(con::key::down, press);
+    for (int press = 1; press <= 5; ++press) pressAndRelease(key::down, press);
     EXPECT_EQ(headless::screenDump(true),
               "=== screen 30x5\n"
               "line 3                        \n"
@@ -51,14 +53,14 @@ TEST(NavigationKeys, DownScrollsTheWindowFromItsLastRow) {
 TEST(NavigationKeys, ShortViewStopsTheCursorOnItsLastLine) {
     listOf(10);
     double at = 1;
-    for (int press = 1; press <= 12; ++press) pressAndRelease(con::key::down, at++);
+    for (int press = 1; press <= 12; ++press) pressAndRelease(key::down, at++);
     EXPECT_EQ(position(), (Position{10, 10, 1}));
     EXPECT_EQ(inverseRows(), std::vector<int>{10});
-    for (const con::KeyCode page : {con::key::pgDn, con::key::pgUp}) {
+    for (const con::KeyCode page : {key::pgDn, key::pgUp}) {
         pressAndRelease(page, at++);
         EXPECT_EQ(position(), (Position{10, 10, 1})) << page;
     }
-    for (int press = 1; press <= 12; ++press) pressAndRelease(con::key::up, at++);
+    for (int press = 1; press <= 12; ++press) pressAndRelease(key::up, at++);
     EXPECT_EQ(position(), (Position{1, 1, 1}));
     EXPECT_EQ(inverseRows(), std::vector<int>{1});
 }
@@ -70,10 +72,10 @@ TEST(NavigationKeys, EachKeyMovesTheCursorLine) {
         Position to;
     };
     const Case cases[] = {
-        {"Up", con::key::up, {54, 6, 49}},
-        {"Down", con::key::down, {56, 8, 49}},
-        {"PgUp", con::key::pgUp, {7, 7, 1}},
-        {"PgDn", con::key::pgDn, {103, 7, 97}},
+        {"Up", key::up, {54, 6, 49}},
+        {"Down", key::down, {56, 8, 49}},
+        {"PgUp", key::pgUp, {7, 7, 1}},
+        {"PgDn", key::pgDn, {103, 7, 97}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,13 +95,13 @@ TEST(NavigationKeys, EachKeyMovesTheCursorLine) {
 TEST(NavigationKeys, LeftAndRightMoveTheTextCursorWithinTheWindow) {
     listOf(10, 4, 30);
     double at = 1;
-    for (int press = 1; press <= 3; ++press) pressAndRelease(con::key::right, at++);
+    for (int press = 1; press <= 3; ++press) pressAndRelease(key::right, at++);
     EXPECT_EQ(tl::CRX, 4);
     EXPECT_EQ(con::cursorColumn(), 4);
-    for (int press = 1; press <= 5; ++press) pressAndRelease(con::key::left, at++);
+    for (int press = 1; press <= 5; ++press) pressAndRelease(key::left, at++);
     EXPECT_EQ(tl::CRX, 1);
     tl::CRX = 29;
-    for (int press = 1; press <= 3; ++press) pressAndRelease(con::key::right, at++);
+    for (int press = 1; press <= 3; ++press) pressAndRelease(key::right, at++);
     EXPECT_EQ(tl::CRX, 30);
     EXPECT_EQ(con::cursorColumn(), 30);
     EXPECT_EQ(position(), (Position{1, 1, 1}));
@@ -140,7 +142,7 @@ TEST(NavigationKeys, OtherKeysAreTakenAndIgnored) {
 
 TEST(NavigationKeys, OneKeyIsTakenAPass) {
     listOf(100);
-    for (int typed = 1; typed <= 3; ++typed) headless::typeExtended(80);
+    for (int typed = 1; typed <= 3; ++typed) headless::typeExtended(key::down / 256);
     passAt(1);
     EXPECT_EQ(position(), (Position{2, 2, 1}));
     passAt(2);

@@ -1,5 +1,5 @@
-// The search and the filter: the texts the two pattern editors keep, the patterns applied and the
-// subjects handed to the matcher, and the filter walk's rate.
+// The search and the filter: the texts the two pattern editors keep, the patterns applied, the
+// line a search tests, and the filter walk's rate.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,6 @@ namespace tl {
     OBJECT(std::string, F3PATTERN)            /* the text of the latest search, filter or clipboard search */ \
     OBJECT(std::string, CURRENTWORD)          /* the last search or filter pattern applied (an empty filter applies none); left Alt+F3 seeks it */ \
     OBJECT(std::string, THENEWCL)             /* the line the search or the clipboard search tests */ \
-    OBJECT(std::string, HAYSTACK2)            /* the file-view filter's next line, ending with a zero character */ \
-    OBJECT(std::string, HAYSTACKDUO)          /* two file-view lines joined, for a match across their break */ \
     OBJECT(std::string, A2)                   /* the clipboard's first line while it is cut out */ \
     VALUE(std::int64_t, BPS, 0)               /* the filter walk's rate in KB per second, for its progress bar */ \
 

@@ -1,8 +1,10 @@
-// The filter: the lines of the directory view or of the tree slot that match a wildcard pattern
-// as a whole, case ignored, recorded by number in FILEARRAY_FILTERFASTER and shown in their place.
-// A new filter always walks the view under the filter, so it replaces the one before.
+// The filter: the lines of the directory view, a tree or the file view that match a wildcard
+// pattern as a whole, case ignored, recorded by number in FILEARRAY_FILTERFASTER and shown in
+// their place. A new filter always walks the view under the filter, so it replaces the one before.
 #include "browser/actions/filter.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,9 @@
 #include "browser/actions/action_basics.h"
 #include "state/state.h"
 #include "console/console.h"
+#include "core/file_view_lines.h"
 #include "core/number_texts.h"
+#include "core/shown_view.h"
 #include "core/wildcard.h"
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
@@ -30,9 +34,8 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 // The clock in whole seconds, a half to the even neighbour.
 std::int64_t wholeSeconds() { return static_cast<std::int64_t>(std::nearbyint(con::coarseTimer())); }
 
-bool matches(const std::string& subject) {
-    return Brumlik_Wildcard_CaseInsensitive(NEEDLE.c_str(), subject.c_str()) != 0;
-}
+// The subject is read up to its first zero character.
+bool matches(const char* subject) { return Brumlik_Wildcard_CaseInsensitive(NEEDLE.c_str(), subject) != 0; }
 
 // Takes one typed key; true when it was Esc.
 bool escTyped() {
@@ -49,7 +52,7 @@ void record(std::int64_t line) {
 // The directory view is short: no progress bar, no stopping.
 void filterDirectoryView() {
     for (std::int64_t line = 1; line <= FILECOUNT_DIR; ++line) {
-        if (matches(FILEARRAY[line])) record(line);
+        if (matches(FILEARRAY[line].c_str())) record(line);
     }
 }
 
@@ -63,12 +66,42 @@ void showProgress(std::int64_t line) {
     UPDATENEXTTOCCL_PROGRESSBAR(line, FILECOUNT_TREE, BPS);
 }
 
-// A tree can be long: the walk shows its progress and stops at once on Esc, keeping what it has
-// recorded; every other key typed meanwhile is taken and ignored.
+// A tree (or a file) can be long: the walk shows its progress and stops at once on Esc, keeping
+// what it has recorded; every other key typed meanwhile is taken and ignored.
 void filterTree() {
     TIMESCROLLA = wholeSeconds();
     for (std::int64_t line = 1; line <= FILECOUNT_TREE; ++line) {
-        if (matches(FILEARRAY_TREE[line])) record(line);
+        if (matches(FILEARRAY_TREE[line].c_str())) record(line);
+        if (escTyped()) return;
+        if (line % kProgressEvery == 0) showProgress(line);
+    }
+}
+
+// The file view, by the 64 text characters of each line; where the pattern spans the break
+// between two lines that it matches neither alone, both are kept. Each line's text is read once,
+// forward through the line cache, and tried twice: alone, and after the line before it.
+void filterFileView() {
+    constexpr auto kText = static_cast<std::ptrdiff_t>(kHexTextLength);
+    // Line `line`'s text, then the next line's, then a zero: the second half alone is the next
+    // line's subject, the whole the subject across their break.
+    std::array<char, 2 * kHexTextLength + 1> pair{};
+    const auto readNext = [&pair](std::int64_t line) {
+        std::ranges::copy(GETHEXLINECACHED(line), pair.begin() + kText);
+        return matches(pair.data() + kText);
+    };
+    TIMESCROLLA = wholeSeconds();
+    bool nextMatches = readNext(1);
+    for (std::int64_t line = 1; line <= FILECOUNT_TREE; ++line) {
+        const bool lineMatches = nextMatches;
+        std::copy(pair.begin() + kText, pair.end() - 1, pair.begin());
+        const bool last = line == FILECOUNT_TREE;
+        if (!last) nextMatches = readNext(line + 1);
+        if (lineMatches) {
+            record(line);
+        } else if (!last && !nextMatches && matches(pair.data())) {
+            record(line);
+            record(line + 1);
+        }
         if (escTyped()) return;
         if (line % kProgressEvery == 0) showProgress(line);
     }
@@ -85,8 +118,10 @@ void applyFilter() {
     // A new index, holding nothing of an earlier filter's memory.
     FILEARRAY_FILTERFASTER = {};
     NEEDLE = F3PATTERN + '\0';
-    if (DIRORTREE_FLAG != 0) {
+    if (directoryViewShown()) {
         filterDirectoryView();
+    } else if (fileViewShown()) {
+        filterFileView();
     } else {
         filterTree();
     }

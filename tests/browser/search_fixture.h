@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -93,6 +94,19 @@ inline void showTree() {
     tl::UPDATECLINE(1, 1, tl::INVERSEFRGR, tl::INVERSEBCKGR, 1);
     tl::UPDATECLL(1);
     con::display();
+}
+
+// The file view of the file at `path` shown instead, from its first line, as opening it leaves
+// the view: 64 bytes a line, at least one line.
+inline void showFile(const std::string& path) {
+    tl::FFF = con::freeFile();
+    ASSERT_TRUE(con::openBinary(path, tl::FFF));
+    tl::DIRORTREE_FLAG = 0;
+    tl::TREEDUMPPOOLFLAG = 0;
+    tl::TREEDUMPPOOL_DIRONLYFLAG = 0;
+    tl::FILECOUNT_TREE = std::max<std::int64_t>((con::fileLength(tl::FFF) + 63) / 64, 1);
+    tl::FIELDLINENUM_TREE = static_cast<std::int64_t>(tl::ADDCOMMAS(tl::FILECOUNT_TREE).size());
+    showTree();
 }
 
 // The main loop, pass after pass, until the script has run out and 5 more virtual seconds passed.

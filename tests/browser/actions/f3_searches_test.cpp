@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "tests/browser/search_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ TEST_F(F3Search, FindsATreeLineBelowTheWindow) {
     EXPECT_EQ(position(), (Position{19, 14, 6}));
     EXPECT_EQ(trimmed(con::headless::rowText(14)),
               "000,000,000,019,000 [KB]  2023_01/Jan-08_17:13:21  /home/user/src/old/notes19.PDF");
+}
+
+// In the file view the text is sought in the whole line, its offset included.
+TEST_F(F3Search, SeeksInTheFileViewsWholeLines) {
+    testing_support::TempFolder folder;
+    showFile(folder.file("eight.bin", std::string(8 * 64, 'x')));
+    EXPECT_EQ(browse(script({"clipboard 00000000000100"}) + f3With(kLeftShift)), 3);
+    EXPECT_EQ(tl::CURRENTLINE, 5);
 }
 
 // Left Alt with F3 seeks the last pattern applied; left Shift with it makes the clipboard search,

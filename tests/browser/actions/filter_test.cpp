@@ -10,7 +10,9 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "core/shown_view.h"
 #include "tests/browser/search_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -150,6 +152,97 @@ TEST_F(Filter, EscStopsALongTreeFilterKeepingItsMatches) {
     const std::string row = output.substr(status, output.find('\n', status) - status);
     EXPECT_EQ(row.substr(0, shown.size()), shown) << row;
     EXPECT_EQ(row.substr(row.size() - hint.size() - 1), hint + "]");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file view
+// ---------------------------------------------------------------------------------------------
+
+// A line of the file: `text` at `at` in 64 dots.
+std::string fileLine(const std::string& text = "", std::size_t at = 0) {
+    std::string line(64, '.');
+    line.replace(at, text.size(), text);
+    return line;
+}
+
+// Twelve lines, the last cut short: words spanning one break (2 and 3) and two breaks (5, 6 and
+// 7), a word that the next line also holds whole (10 and 11), zero bytes (8) and a short end.
+std::string twelveLines() {
+    return fileLine() + fileLine("sp", 62) + fileLine("an") + fileLine() + fileLine("tw", 62) +
+           fileLine("o") .replace(62, 2, "tw") + fileLine("o") + std::string(64, '\0') + fileLine("alone", 30) +
+           fileLine("ke", 62) + fileLine("y").replace(40, 3, "key") + "end";
+}
+
+// The file view of the twelve lines; a run of the program closes its files at its end, so each
+// run opens the file anew.
+class FileViewFilter : public Filter {
+protected:
+    void SetUp() override {
+        Filter::SetUp();
+        path = folder.file("twelve.bin", twelveLines());
+        showFile(path);
+    }
+    testing_support::TempFolder folder;
+    std::string path;
+};
+
+// Each line is matched by its 64 text characters, a zero byte (or a byte past the end) as a
+// blank; a pattern that matches neither of two lines alone but their texts joined keeps both, each
+// line once; a line whose next line matches alone is not joined to it.
+TEST_F(FileViewFilter, MatchesLinesAloneAndAcrossTheirBreaks) {
+    struct Case {
+        std::string pattern;
+        std::vector<std::int64_t> lines;
+    };
+    const Case cases[] = {
+        {"*SPAN*", {2, 3}},
+        {"*two*", {5, 6, 7}},
+        {"*key*", {11}},
+        {"*alone*", {9}},
+        {"*end*", {12}},
+        {"* *", {8, 12}},
+        {"*", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"*spa*", {2, 3}},
+        {"*sp#an*", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        showFile(path);
+        EXPECT_EQ(browse(filterBy(c.pattern)), 3);
+        EXPECT_EQ(recorded(), c.lines);
+        EXPECT_EQ(tl::FILECOUNT, static_cast<std::int64_t>(c.lines.size()));
+    }
+}
+
+// The filtered file view shows the whole lines, each with the offset of its place in the file.
+TEST_F(FileViewFilter, ShowsTheLinesWithTheirOwnOffsets) {
+    EXPECT_EQ(browse(filterBy("*two*")), 3);
+    const std::string dots = std::string(62, '.');
+    const std::string hexDots = [] {
+        std::string hex;
+        for (int i = 0; i < 17; ++i) hex += "2E";
+        return hex;
+    }();
+    EXPECT_EQ(shownRows(1, 4),
+              dots + "tw " + hexDots + "2\n" +
+              "o" + std::string(61, '.') + "tw 6F" + hexDots.substr(0, 33) + "\n" +
+              "o" + std::string(63, '.') + " 6F" + hexDots.substr(0, 33) + "\n\n");
+    EXPECT_EQ(tl::FILEARRAYWINDOW[1].size(), 100u);
+    // Line i of the filtered view is the file's line with its own offset, beyond the window.
+    EXPECT_EQ(tl::FILEARRAY_FILTERFUNCTION(1).substr(194), "0000000000000100");
+    EXPECT_EQ(tl::FILEARRAY_FILTERFUNCTION(3).substr(194), "0000000000000180");
+    EXPECT_EQ(inverseRows(), std::vector<int>{1});
+}
+
+// A pattern spanning the break between lines 1000 and 1001, where the line cache reads its next
+// 1000 lines.
+TEST_F(Filter, MatchesAcrossTheLineCachesBlocks) {
+    std::string content;
+    for (int line = 1; line <= 1500; ++line) content += line == 1000 ? fileLine("sp", 62) : line == 1001 ? fileLine("an") : fileLine();
+    testing_support::TempFolder folder;
+    showFile(folder.file("blocks.bin", content));
+    EXPECT_EQ(browse(filterBy("*span*")), 3);
+    EXPECT_EQ(recorded(), (std::vector<std::int64_t>{1000, 1001}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "tests/browser/search_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -138,6 +139,25 @@ TEST_F(Search, StepsThroughAFilteredView) {
     EXPECT_EQ(position(), (Position{2, 2, 1}));
     EXPECT_EQ(inverseRows(), std::vector<int>{2});
     EXPECT_EQ(trimmed(con::headless::rowText(2)), " FILE.....  .............12,345  2023_01/Jan-08_17:13:21  notes.txt");
+}
+
+// In the file view the subject is the whole line: text, hexadecimal digits and offset.
+TEST_F(Search, MatchesTheFileViewsWholeLines) {
+    testing_support::TempFolder folder;
+    std::string content;
+    for (int line = 1; line <= 8; ++line) content += line == 2 ? std::string(62, '.') + "sp" : std::string(64, '.');
+    const std::string path = folder.file("eight.bin", content);
+    struct Case {
+        std::string pattern;
+        std::int64_t line;
+    };
+    for (const Case& c : {Case{"*0000000000000100", 5}, Case{"*SP 2E*", 2}, Case{"*sp", 8}}) {
+        SCOPED_TRACE(c.pattern);
+        freshBrowser(kDirectory, smallTree());
+        showFile(path);
+        EXPECT_EQ(browse(searchFor(c.pattern)), 3);
+        EXPECT_EQ(tl::CURRENTLINE, c.line);
+    }
 }
 
 }  // namespace

@@ -61,8 +61,10 @@ void showProgress(std::int64_t line) {
     TIMESCROLLB = wholeSeconds();
     std::int64_t elapsed = TIMESCROLLB - TIMESCROLLA;
     if (elapsed < 0) elapsed += kSecondsPerDay;
-    ELAPSEDTIME = static_cast<std::int16_t>(elapsed == 0 ? 1 : elapsed);
-    BPS = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(line) * 64.0 / 1024.0 / ELAPSEDTIME));
+    if (elapsed == 0) elapsed = 1;
+    // The rate comes from the whole count: a walk of more than nine hours would wrap ELAPSEDTIME.
+    ELAPSEDTIME = static_cast<std::int16_t>(elapsed);
+    BPS = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(line) * 64.0 / 1024.0 / static_cast<double>(elapsed)));
     UPDATENEXTTOCCL_PROGRESSBAR(line, FILECOUNT_TREE, BPS);
 }
 

@@ -120,6 +120,19 @@ TEST_F(Filter, TheTreeShowsItsMatchingLines) {
     EXPECT_EQ(tl::FIELDLINENUM, 2);
 }
 
+// The tree of folders: its lines are folder paths, each ending with the separator.
+TEST_F(Filter, TheTreeOfFoldersShowsItsMatchingLines) {
+    freshBrowser(kDirectory, {std::string("/home/user/\0", 12), std::string("/home/user/docs/\0", 17),
+                              std::string("/home/user/src/\0", 16), std::string("/home/user/src/old/\0", 20)});
+    tl::TREEDUMPPOOLFLAG = 0;
+    tl::TREEDUMPPOOL_DIRONLYFLAG = 1;
+    showTree();
+    // "/" ends the filter editor, so no filter pattern holds it.
+    EXPECT_EQ(browse(filterBy("*SRC*")), 3);
+    EXPECT_EQ(recorded(), (std::vector<std::int64_t>{3, 4}));
+    EXPECT_EQ(shownRows(1, 3), "/home/user/src/\n/home/user/src/old/\n\n");
+}
+
 // A long tree: the walk shows its progress every 8192 lines, in KB a second of 64-byte lines,
 // and Esc stops it, keeping the matches so far as a complete filter.
 TEST_F(Filter, EscStopsALongTreeFilterKeepingItsMatches) {

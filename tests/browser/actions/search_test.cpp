@@ -93,6 +93,18 @@ TEST_F(Search, FindsATreeLineBelowTheWindow) {
     EXPECT_EQ(position(), (Position{20, 14, 7}));
 }
 
+// The tree of folders: the search steps through folder paths.
+TEST_F(Search, FindsAFolderInTheTreeOfFolders) {
+    freshBrowser(kDirectory, {std::string("/home/user/\0", 12), std::string("/home/user/docs/\0", 17),
+                              std::string("/home/user/src/\0", 16), std::string("/home/user/src/old/\0", 20)});
+    tl::TREEDUMPPOOLFLAG = 0;
+    tl::TREEDUMPPOOL_DIRONLYFLAG = 1;
+    showTree();
+    EXPECT_EQ(browse(searchFor("*/OLD/")), 3);
+    EXPECT_EQ(position(), (Position{4, 4, 1}));
+    EXPECT_EQ(inverseRows(), std::vector<int>{4});
+}
+
 // Display requests of the search action alone, run on the tree for a pattern typed in its panel.
 int displaysOfSearch(const std::string& pattern) {
     freshBrowser(kDirectory, smallTree());

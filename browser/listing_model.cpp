@@ -222,4 +222,11 @@ void VIEWRESET() {
     con::display();
 }
 
+void flipView() {
+    FILTER_APPLY_FLAG = 0;
+    DIRORTREE_FLAG = ~DIRORTREE_FLAG;
+    takeShownCounts();
+    VIEWRESET();
+}
+
 }  // namespace tl

@@ -25,6 +25,8 @@ void takeShownCounts();
 void PAINTFROMTOP();
 // PAINTFROMTOP with the position readout, presented.
 void VIEWRESET();
+// The directory view and the tree slot trade places, without a filter, shown from the top.
+void flipView();
 
 // total + size, held at the largest (or smallest) 64-bit value instead of wrapping past it: a
 // folder of sparse files can claim more than 2^63 bytes.

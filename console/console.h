@@ -35,6 +35,7 @@ enum class Error {
     BadFileNumber,
     FileAlreadyOpen,
     PathFileAccess,
+    DeviceIO,
 };
 const char* errorText(Error error);
 void raiseError(Error error, std::string_view detail = {});
@@ -159,6 +160,15 @@ bool capsLockOn();
 bool numLockOn();
 
 // ---------------------------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------------------------
+
+// Plays a text of music macro notation (console/tone_notes.h) behind the tones still playing
+// and returns at once. Only the Windows window backend sounds; the Linux one plays nothing, and
+// the headless one keeps each text for the tests to read.
+void playTones(std::string_view text);
+
+// ---------------------------------------------------------------------------------------------
 // Time
 // ---------------------------------------------------------------------------------------------
 
@@ -187,7 +197,8 @@ bool openText(const std::string& path, int fileNumber);
 std::string readLine(int fileNumber);
 bool endOfFile(int fileNumber);
 // A file read by byte offset: each read is one positioned read of the file (it moves no file
-// position), and the part of the buffer beyond the file's end reads as zero bytes.
+// position), and the part of the buffer beyond the file's end reads as zero bytes. A read that
+// fails raises the error dialog; the bytes it did not get read as zero bytes.
 bool openBinary(const std::string& path, int fileNumber);
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length);
 std::int64_t fileLength(int fileNumber);

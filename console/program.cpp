@@ -29,6 +29,7 @@ const char* errorText(Error error) {
         case Error::BadFileNumber: return "Bad file name or number";
         case Error::FileAlreadyOpen: return "File already open";
         case Error::PathFileAccess: return "Path/File access error";
+        case Error::DeviceIO: return "Device I/O error";
     }
     return "Unknown error";
 }

@@ -25,11 +25,9 @@ namespace tl {
 
 namespace {
 
-constexpr std::int64_t kSidePanelColumns = 45;
-
 // The shown side panel's columns, right of the list, are not the list's.
 bool onSidePanel(std::int64_t column) {
-    return RIGHTSIDEPANELFLAG == -1 && column > XDIMCOL && column <= XDIMCOL + kSidePanelColumns;
+    return RIGHTSIDEPANELFLAG == -1 && column > XDIMCOL && column <= XDIMCOL + sidePanelColumns;
 }
 
 // The cursor line to the pointer's row, when that row shows a line; the line moves with the rows

@@ -7,6 +7,7 @@
 //   backend::now, sleepUntil       backend.h: the real local clock
 //   clipboardText()                console.h: the system clipboard's text in code page 437
 //   capsLockOn(), numLockOn()      console.h: the keyboard's lock indicators
+//   playTones()                    console.h: the tones, where the system sounds them
 //   everything in namespace native below
 // and calls back, on the window thread, the handlers at the end of this file.
 #pragma once

@@ -324,6 +324,7 @@ TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
         std::function<void()> before;  // before the press
         std::function<void()> at3;     // input taken by the pass at noon + 3 s
         bool quits;
+        int column = 5;                // where the button is held
     };
     const auto holdKey = [](con::KeyCode k) {
         return [k] {
@@ -348,13 +349,13 @@ TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
         {"right Shift", [] {}, holdKey(key::rightShift), true},
         {"right Ctrl", [] {}, holdKey(key::rightCtrl), true},
         {"side panel shown", [] { tl::RIBBONFLAG = 1; }, [] {}, false},
-        {"on the scroll strip", [] { tl::SCROLLBARFLAG = 1; }, [] {}, false},
+        {"on the scroll strip", [] {}, [] {}, false, kColumns - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshBrowser();
         c.before();
-        headless::mouseMove(5, 3);
+        headless::mouseMove(c.column, 3);
         passAt(1.0);
         headless::mousePress(1);
         passAt(2.0);

@@ -62,7 +62,7 @@ TEST_F(ListingModelTest, DirectoryViewListsEntriesInFolderOrderWithTheFooter) {
         }
     }
     EXPECT_EQ(tl::FILEARRAY[5], "");
-    EXPECT_EQ(tl::FILEARRAY[6], "Path:        " + folder.path() + "/");
+    EXPECT_EQ(tl::FILEARRAY[6], "Path:        " + folder.path() + tl::SEPARATOR);
     EXPECT_EQ(tl::FILEARRAY[7], "Directories: ..................3");
     EXPECT_EQ(tl::FILEARRAY[8], "Files:       ..................1");
     EXPECT_EQ(tl::FILEARRAY[9], "TotalSize:   " + tl::ADDCOMMASPADDEDLEN(total));
@@ -116,6 +116,9 @@ TEST_F(ListingModelTest, FooterTotalOfTwoHugeSparseFilesDoesNotWrap) {
     EXPECT_EQ(tl::FILEARRAY[7], "TotalSize:   372,036,854,775,807");
 }
 
+// Windows keeps a folder that is in use from removal.
+#ifndef _WIN32
+
 TEST_F(ListingModelTest, FolderThatCannotBeReadListsOnlyTheFooter) {
     const std::string gone = folder.folder("gone");
     browse(gone);
@@ -126,6 +129,8 @@ TEST_F(ListingModelTest, FolderThatCannotBeReadListsOnlyTheFooter) {
     EXPECT_EQ(tl::FILEARRAY[3], "Directories: ..................0");
     EXPECT_EQ(tl::FILEARRAY[5], "TotalSize:   ..................0");
 }
+
+#endif
 
 TEST_F(ListingModelTest, DirectoryReadStopsWhereThePoolIsFull) {
     for (const char* name : {"a", "b", "c", "d"}) folder.file(name);
@@ -168,7 +173,8 @@ TEST_F(ListingModelTest, InitialLoadPrintsTheCountingWalkAndShowsTheListing) {
     testing::internal::CaptureStdout();
     tl::INITIALLOAD();
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "FLDR:" + folder.path() + "/\nFLDR:" + folder.path() + "/s/\nFILE:" + folder.path() + "/s/b\n");
+    EXPECT_EQ(printed, "FLDR:" + folder.path() + tl::SEPARATOR + "\nFLDR:" + (folder / "s") + tl::SEPARATOR + "\nFILE:" +
+                           (folder / "s/b") + "\n");
     EXPECT_EQ(tl::DIRORTREE_FLAG, -1);
     EXPECT_EQ(tl::FILECOUNT, 8);
     EXPECT_EQ(tl::FILECOUNT_TREE, 1);

@@ -17,9 +17,10 @@ using e2e::BrowserWindowTest;
 // program slowed down by the sanitizers to see it down.
 const std::string kHeldReturn = "keydown Return sleep 0.3 keyup Return";
 
-// The name on a listing row: from its 59th character, without the blanks after it.
+// The name on a listing row: from its 59th character, without the blanks after it. The scroll
+// strip may stand in the last three columns.
 std::string listedName(const std::string& row) {
-    std::string name = row.size() > 58 ? row.substr(58) : std::string();
+    std::string name = row.size() > 58 ? row.substr(58, 100) : std::string();
     name.erase(name.find_last_not_of(' ') + 1);
     return name;
 }
@@ -53,6 +54,7 @@ TEST_F(BrowserWindowTest, EnterOnAFileShowsItsHexLines) {
     const unsigned long window = startBrowser(true);
     ASSERT_NE(window, 0u) << browser_->errors();
     ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    movePointerOffTheStrip(window);  // the file's lines reach the last columns
     ASSERT_TRUE(screenShows(window, "shown.txt"));
     const std::vector<std::string> rows = e2e::readScreen(e2e::takeScreenshot(*session_, window));
     const auto row = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return listedName(r) == "shown.txt"; });

@@ -182,7 +182,10 @@ TEST(DragGestures, ARightHoldIsNoGesture) {
     headless::mouseMove(170, 10);
     passAt(0.5);
     headless::mousePress(2);
-    for (const double at : {1.0, 3.0, 5.5}) passAt(at);
+    for (const double at : {1.0, 3.0}) passAt(at);
+    // The hold flips into the tree slot and shows the statistics, whose wait a key ends.
+    headless::loadScript("wait 1\ntype x\n");
+    EXPECT_EQ(headless::runProgram([] { passAt(5.5); }), 0);
     EXPECT_EQ(tl::RIGHTHOLDFIRED, 1);
     EXPECT_EQ(tl::BUTTON2DOWN, 0);
     EXPECT_EQ(tl::WIDENESSINIT, 0);

@@ -502,20 +502,28 @@ TEST_F(SortingAMixedFolder, OnlyTheDirectoryViewWithoutAFilterAndWithoutAltIsSor
     }
 }
 
-// Left Shift with F3 is the clipboard search, which waits in its pass for F3 to be let go. That
-// release, seen by the next pass while left Shift is still down, sorts nothing: the cursor stays
-// on the line the search found.
-TEST_F(SortingAMixedFolder, TheReleaseOfF3UnderLeftShiftSortsNothing) {
+// Left Shift with F3 is the clipboard search, and left Alt with F3 the search for the last
+// pattern: each waits in its pass for F3 to be let go, and that release sorts nothing, whether the
+// modifier is let go a second later or at once (seen a pass later, the release would otherwise
+// find it up). The cursor stays on the line the search found.
+TEST_F(SortingAMixedFolder, TheReleaseOfF3ThatEndsASearchSortsNothing) {
     const std::vector<std::string> before = lines();
     const auto files = std::find_if(before.begin(), before.end(), [](const std::string& line) { return line.starts_with("Files:"); });
-    headless::loadScript("clipboard Files:\ndown 100304\ndown 15616\nup 15616\nwait 1\nup 100304\n");
-    EXPECT_EQ(headless::runProgram([] {
-                  for (;;) tl::MAINLOOPPASS();
-              }),
-              3);
-    EXPECT_EQ(lines(), before);
-    EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
-    EXPECT_EQ(tl::CURRENTLINE, files - before.begin() + 1);
+    for (const std::string modifier : {"100304", "100308"}) {
+        for (const std::string pause : {"wait 1\n", ""}) {
+            SCOPED_TRACE(modifier + " " + pause);
+            SetUp();
+            tl::CURRENTWORD = "Files:";
+            headless::loadScript("clipboard Files:\ndown " + modifier + "\ndown 15616\nup 15616\n" + pause + "up " + modifier + "\n");
+            EXPECT_EQ(headless::runProgram([] {
+                          for (;;) tl::MAINLOOPPASS();
+                      }),
+                      3);
+            EXPECT_EQ(lines(), before);
+            EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
+            EXPECT_EQ(tl::CURRENTLINE, files - before.begin() + 1);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

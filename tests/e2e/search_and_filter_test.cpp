@@ -1,5 +1,6 @@
-// The filter in the real window: "/" opens the filter panel, the typed pattern shows in its field,
-// and once "/" is released again the listing shows only the lines that match.
+// The filter and the clipboard search in the real window: "/" opens the filter panel, the typed
+// pattern shows in its field, and once "/" is released again the listing shows only the lines that
+// match; left Shift with F3 goes on when no clipboard owner answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include <vector>
 
 #include "tests/e2e/browser_window.h"
+
+// Last: its macros (None, Status) would collide with names in the headers above.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -38,6 +42,27 @@ TEST_F(BrowserWindowTest, SlashFiltersTheListingByThePatternTyped) {
     EXPECT_FALSE(anyRowHolds(rows, "notes.txt"));
     EXPECT_FALSE(anyRowHolds(rows, "e2e-fixture.txt"));
     EXPECT_FALSE(anyRowHolds(rows, "Case-Insensitive Filter Panel"));
+}
+
+// A clipboard owner that never answers a request for its text: the clipboard search takes an
+// empty text after its wait, which is found in the next line that is not empty.
+TEST_F(BrowserWindowTest, LeftShiftF3GoesOnWhenNoClipboardOwnerAnswers) {
+    const unsigned long window = startBrowser(true);
+    ASSERT_NE(window, 0u) << browser_->errors();
+    ASSERT_TRUE(titleBecomes(window, finalTitle()));
+    ASSERT_TRUE(screenShows(window, "Line: 1]"));
+
+    Display* silent = XOpenDisplay(session_->display().c_str());
+    ASSERT_NE(silent, nullptr);
+    const Window owner = XCreateSimpleWindow(silent, DefaultRootWindow(silent), 0, 0, 1, 1, 0, 0, 0);
+    for (const char* selection : {"CLIPBOARD", "PRIMARY"}) XSetSelectionOwner(silent, XInternAtom(silent, selection, False), owner, CurrentTime);
+    XSync(silent, False);
+
+    session_->focus(window);
+    const std::string shift = std::to_string(session_->keyCode("Shift_L"));
+    session_->run("xdotool keydown " + shift + " keydown F3 sleep 0.3 keyup F3 keyup " + shift);
+    EXPECT_TRUE(screenShows(window, "Line: 2]"));
+    XCloseDisplay(silent);
 }
 
 }  // namespace

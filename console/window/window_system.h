@@ -1,9 +1,9 @@
 // The seam between the window backend's two halves: the OpenGL half here, shared by every window
-// system, and the window-system half (x11/; win32/ to come), one file set per system.
+// system, and the window-system half (x11/, win32/), one file set per system.
 //
 // A window-system half implements:
-//   run()                          console.h: connects to the window system, makes the executable's
-//                                  folder the working directory, startProgram(), then runWindow()
+//   run()                          console.h: enterResourceFolder(), connects to the window system,
+//                                  startProgram(), then runWindow()
 //   backend::now, sleepUntil       backend.h: the real local clock
 //   clipboardText()                console.h: the system clipboard's text in code page 437
 //   capsLockOn(), numLockOn()      console.h: the keyboard's lock indicators
@@ -46,6 +46,9 @@ void setFullScreen(bool on);
 // Puts the pointer on a pixel of the client area.
 void warpPointer(int x, int y);
 void swapBuffers();
+// An OpenGL entry point by name, in the window's context; null when it has none.
+using GlFunction = void (*)();
+GlFunction glFunction(const char* name);
 
 // Hands the key presses and releases that have arrived to offerKey() and the input tables.
 void readKeyboard();
@@ -63,6 +66,9 @@ void wake();
 // Offered by the shared half to the window-system half
 // ---------------------------------------------------------------------------------------------
 
+// Makes the executable's folder the working directory, where the program finds its fonts and
+// settings, and keeps the directory it was started from as the start directory.
+void enterResourceFolder();
 // Runs the program on a thread of its own; a failure that escapes it ends in the error dialog.
 void startProgram(void (*program)());
 // The window thread's loop, on the initial thread; the window is made once there is a page.
@@ -78,5 +84,8 @@ void onMouseButton(MouseButton button, bool down, int x, int y);
 bool offerKey(const KeyStroke& stroke);
 // The user asks to close the window.
 void onCloseRequest();
+// The window system runs a loop of its own that holds the window thread (Windows, while the user
+// moves or sizes the window): the pages handed over meanwhile are drawn from there.
+void onModalTick();
 
 }  // namespace con

@@ -98,6 +98,8 @@ void setFullScreen(bool on) {
 void warpPointer(int x, int y) { glutWarpPointer(x, y); }
 void swapBuffers() { glutSwapBuffers(); }
 
+GlFunction glFunction(const char* name) { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
+
 // X events, then freeglut's queued work: reshape, move, full screen, redisplay.
 void handleEvents() { glutMainLoopEvent(); }
 

@@ -16,10 +16,10 @@ namespace {
 
 // What sets one editor and its panel apart from the other.
 struct Twin {
-    con::KeyCode endingKey;    // ends the editor on its release and is never inserted
-    std::string* text;    // the text kept between openings
-    std::int64_t panel;   // the panel's background
-    std::string_view editKeys;
+    con::KeyCode endingKey;     // ends the editor on its release and is never inserted
+    std::string* text;          // the text kept between openings
+    std::int64_t panel;         // the panel's background
+    std::string_view editKeys;  // the panel's first help line
 };
 
 const Twin kSearch{con::key::backquote, &INPUTLINE_TEXT, 6,
@@ -34,12 +34,6 @@ constexpr int kEditingRate = 30;         // passes a second while editing
 constexpr int kFinishingReads = 3333;    // reads of the typed-key buffer before the editor ends
 constexpr int kLight = 7;
 
-// Extended keys by their scan code, as the typed-key buffer gives them after a zero character.
-constexpr unsigned char kLeft = 75;
-constexpr unsigned char kRight = 77;
-constexpr unsigned char kHome = 71;
-constexpr unsigned char kEnd = 79;
-constexpr unsigned char kDel = 83;
 
 // The field being edited: where it stands, and the cursor's column within it.
 struct Field {
@@ -67,18 +61,19 @@ void applyCharacter(std::string& text, Field& field, unsigned char c, con::KeyCo
     }
 }
 
-void applyExtended(std::string& text, Field& field, unsigned char scanCode) {
+// An extended key by its scan code, as the typed-key buffer gives it after a zero character.
+void applyExtended(std::string& text, Field& field, int scanCode) {
     const auto length = static_cast<std::int64_t>(text.size());
     switch (scanCode) {
-        case kLeft:
+        case con::scanCode(con::key::left):
             if (field.cursor > field.column) --field.cursor;
             break;
-        case kRight:
+        case con::scanCode(con::key::right):
             if (field.cursor < field.column + length && field.cursor < field.column + field.width - 1) ++field.cursor;
             break;
-        case kHome: field.cursor = field.column; break;
-        case kEnd: field.cursor = field.column + length; break;
-        case kDel:
+        case con::scanCode(con::key::home): field.cursor = field.column; break;
+        case con::scanCode(con::key::end): field.cursor = field.column + length; break;
+        case con::scanCode(con::key::del):
             // Just after the text there is no character under the cursor.
             if (field.cursor < field.column + length) text.erase(static_cast<std::size_t>(field.cursor - field.column), 1);
             break;

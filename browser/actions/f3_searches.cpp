@@ -46,14 +46,24 @@ bool holds(const std::string& line, const std::string& text) {
     return text.empty() ? !line.empty() : line.find(text) != std::string::npos;
 }
 
+// The window repainted and presented where the search stops.
+void showStop() {
+    UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
+    con::display();
+}
+
 // Down the view, drawing nothing, to the next line that holds F3PATTERN or to the last line.
 void seekDownward() {
     while (CURRENTLINE < FILECOUNT) {
         stepLineDown();
         THENEWCL = shownLine(CURRENTLINE);
-        if (holds(THENEWCL, F3PATTERN) || CURRENTLINE == FILECOUNT) {
-            UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
-            con::display();
+        if (holds(THENEWCL, F3PATTERN)) {
+            showStop();
+            return;
+        }
+        if (CURRENTLINE == FILECOUNT) {
+            showStop();
+            soundCue(kCueC);
             return;
         }
     }

@@ -163,6 +163,7 @@ void filterOnSlash() {
     }
     showFromTop();
     showDone(kStatus);
+    soundCue(kCueG);
 }
 
 }  // namespace tl

@@ -43,7 +43,10 @@ void searchOnBackquote() {
         THENEWCL = shownLine(CURRENTLINE);
         HAYSTACK = THENEWCL + '\0';
         if (Brumlik_Wildcard_CaseInsensitive(NEEDLE.c_str(), HAYSTACK.c_str()) != 0) break;
-        if (CURRENTLINE == FILECOUNT) break;
+        if (CURRENTLINE == FILECOUNT) {
+            soundCue(kCueC);
+            break;
+        }
         if (!con::typedKey().empty()) break;
     }
     UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);

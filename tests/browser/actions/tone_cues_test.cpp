@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,8 +14,11 @@
 #include "browser/actions/chords.h"
 #include "browser/actions/cursor_shape.h"
 #include "browser/actions/entering.h"
+#include "browser/actions/f3_searches.h"
+#include "browser/actions/filter.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/right_hold.h"
+#include "browser/actions/search.h"
 #include "browser/actions/sorting.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/actions/view_toggle.h"
@@ -34,6 +38,30 @@ namespace headless = con::headless;
 
 constexpr int kColumns = 80;
 constexpr int kRows = 12;
+
+// Script lines, by the console's key numbers.
+constexpr const char* kTapInsert = "tap 20992";
+constexpr const char* kTapUp = "tap 18432";
+constexpr const char* kTapF1 = "tap 15104";
+constexpr const char* kTapEnter = "tap 13";
+constexpr const char* kTapEsc = "tap 27";
+constexpr const char* kTapBackquote = "tap 96";
+constexpr const char* kTapSlash = "tap 47";
+constexpr const char* kReleaseF3 = "up 15616";
+// The pattern editors read on for some 3.3 virtual seconds after their key's release.
+constexpr const char* kAfterTheEditor = "wait 4";
+
+std::string script(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The action run as the headless console's program, while the script plays the user's part.
+void runScripted(const std::string& text, void (*action)()) {
+    headless::loadScript(text);
+    headless::runProgram(action);
+}
 
 std::int64_t lineOf(const std::string& name) {
     for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) {
@@ -72,45 +100,27 @@ protected:
 
     void TearDown() override { fs::current_path(fs::temp_directory_path()); }
 
-    // One pass a second of virtual time.
-    void pass() {
-        now += 1.0;
-        pass_test::passAt(now);
-    }
-
-    // `k` pressed in one pass and released in the next.
-    void pressThenRelease(con::KeyCode k) {
-        headless::pressKey(k);
-        pass();
-        headless::releaseKey(k);
-        pass();
-    }
-
-    // The cursor line down to the listed `name`, one Down a pass.
-    void cursorDownTo(const std::string& name) {
-        const std::int64_t line = lineOf(name);
-        while (tl::CURRENTLINE < line) {
-            headless::pressKey(key::down);
-            headless::releaseKey(key::down);
-            pass();
-        }
-    }
-
-    // The user's part of the Windows build's cues, in the order of their table: Insert twice,
-    // a sort by type, a file opened in the file view.
-    void insertPairSortAndFileOpened() {
-        pressThenRelease(key::ins);
-        pressThenRelease(key::ins);
-        pressThenRelease(key::f1);
-        cursorDownTo("text.txt");
-        pressThenRelease(key::enter);
+    // The user's part of the Windows build's cues, in the order of their table, through the main
+    // loop: Insert twice, a sort by type, a search for what no line holds, which stops on the last
+    // line, and back up to the file, which opens in the file view.
+    static void insertPairSortSearchAndFileOpened() {
+        std::string text = script({kTapInsert, kTapInsert, kTapF1});
+        text += script({kTapBackquote, kTapEsc, "type *.mp3", kTapBackquote, kAfterTheEditor});
+        // Sorted by type, the file is the fourth of the nine lines.
+        for (int line = 9; line > 4; --line) text += script({kTapUp});
+        text += script({kTapEnter});
+        headless::loadScript(text);
+        ASSERT_EQ(headless::runProgram([] {
+                      for (;;) tl::MAINLOOPPASS();
+                  }),
+                  3);
+        ASSERT_EQ(tl::WHICHCOLUMNISSORTED, 1);
         ASSERT_EQ(tl::DIRORTREE_FLAG, 0) << "the file view shows";
         ASSERT_EQ(tl::FILECOUNT, 1);
     }
 
     testing_support::TempFolder root;
     std::vector<std::uint8_t> pool;
-    double now = 0;
 };
 
 // Each place of a cue, started as its trigger asks: the action alone, outside a pass, so that
@@ -134,6 +144,22 @@ const CuePlace kCuePlaces[] = {
     {"SortBySize", [] { tl::ISF2RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
     {"SortByTime", [] { tl::ISF3RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
     {"SortByName", [] { tl::ISF4RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
+    {"Filter",
+     [] {
+         runScripted(script({kTapEsc, "type *.txt", kTapSlash, kAfterTheEditor}), [] {
+             tl::ISSLASHRELEASED = 1;
+             tl::filterOnSlash();
+         });
+     },
+     "v3o2l32g"},
+    {"FilterRemoved",
+     [] {
+         runScripted(script({kTapEsc, kTapSlash, kAfterTheEditor}), [] {
+             tl::ISSLASHRELEASED = 1;
+             tl::filterOnSlash();
+         });
+     },
+     "v3o2l32g"},
     {"FileOpened", [] { tl::CURRENTLINE = lineOf("text.txt"); tl::ISENTERRELEASED_FLAG = 1; tl::ENTERFOLDERORFILE(); },
      "v3o2l32ba"},
 };
@@ -144,6 +170,50 @@ class ToneCuePlaces : public ToneCues, public ::testing::WithParamInterface<CueP
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, ToneCuePlaces, ::testing::ValuesIn(kCuePlaces),
                          [](const ::testing::TestParamInfo<CuePlace>& place) { return std::string(place.param.name); });
+
+// The three searches down the view, each for a text that the caller gives.
+struct SearchKind {
+    const char* name;
+    void (*search)(const std::string& text);
+    const char* noMatch;        // held by no line
+    const char* lastLineMatch;  // held by the last line alone
+};
+
+const SearchKind kSearches[] = {
+    {"Backquote",
+     [](const std::string& pattern) {
+         runScripted(script({kTapEsc, "type " + pattern, kTapBackquote, kAfterTheEditor}), [] {
+             tl::ISTILDERELEASED = 1;
+             tl::searchOnBackquote();
+         });
+     },
+     "*.mp3", "TotalSize:*"},
+    {"LeftShiftF3",
+     [](const std::string& text) {
+         headless::setClipboard(text);
+         headless::pressKey(key::leftShift);
+         headless::pressKey(key::f3);
+         runScripted(script({kReleaseF3}), tl::searchOnF3);
+         headless::releaseKey(key::leftShift);
+     },
+     "no line holds this", "TotalSize:"},
+    {"LeftAltF3",
+     [](const std::string& text) {
+         tl::CURRENTWORD = text;
+         headless::pressKey(key::leftAlt);
+         headless::pressKey(key::f3);
+         runScripted(script({kReleaseF3}), tl::searchOnF3);
+         headless::releaseKey(key::leftAlt);
+     },
+     "no line holds this", "TotalSize:"},
+};
+
+void PrintTo(const SearchKind& kind, std::ostream* out) { *out << kind.name; }
+
+class ToneCueSearches : public ToneCues, public ::testing::WithParamInterface<SearchKind> {};
+
+INSTANTIATE_TEST_SUITE_P(EverySearch, ToneCueSearches, ::testing::ValuesIn(kSearches),
+                         [](const ::testing::TestParamInfo<SearchKind>& kind) { return std::string(kind.param.name); });
 
 #ifdef _WIN32
 
@@ -158,9 +228,10 @@ std::vector<std::string> cuesPlayed() {
 }
 
 TEST_F(ToneCues, SoundInTheOrderOfTheirActions) {
-    insertPairSortAndFileOpened();
+    insertPairSortSearchAndFileOpened();
     // From the start shape, the underline: its cue as it becomes the block, then the block's.
-    EXPECT_EQ(cuesPlayed(), (std::vector<std::string>{"v3o2l32eef", "v3o2l32ba", "v3o2l32g", "v3o2l32ba"}));
+    EXPECT_EQ(cuesPlayed(),
+              (std::vector<std::string>{"v3o2l32eef", "v3o2l32ba", "v3o2l32g", "v3o2l32c", "v3o2l32ba"}));
 }
 
 // The action's done status is on the screen shown when its cue sounds, and nothing is shown
@@ -189,6 +260,20 @@ TEST_F(ToneCues, InsertSoundsTheCueOfTheShapeItLeavesBeforeTheChange) {
               (std::vector<headless::Tones>{{"v3o2l32eef", displaysBefore}, {"v3o2l32ba", displaysBefore + 1}}));
 }
 
+// A search that reaches the last line without a match there sounds its cue once, after the
+// last line is shown.
+TEST_P(ToneCueSearches, SoundWhenTheyStopOnTheLastLineWithoutAMatch) {
+    GetParam().search(GetParam().noMatch);
+    EXPECT_EQ(tl::CURRENTLINE, tl::FILECOUNT);
+    EXPECT_EQ(headless::tonesPlayed(), (std::vector<headless::Tones>{{"v3o2l32c", headless::displayCount()}}));
+}
+
+TEST_P(ToneCueSearches, SoundNothingWhenTheLastLineMatches) {
+    GetParam().search(GetParam().lastLineMatch);
+    EXPECT_EQ(tl::CURRENTLINE, tl::FILECOUNT);
+    EXPECT_TRUE(headless::tonesPlayed().empty());
+}
+
 // An action that does not happen sounds nothing: a sort asked for in the tree of files, a file
 // that is gone by the time it is opened.
 TEST_F(ToneCues, ActionsThatDoNotHappenSoundNothing) {
@@ -214,13 +299,19 @@ TEST_F(ToneCues, ActionsThatDoNotHappenSoundNothing) {
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(ToneCues, TheLinuxBuildSoundsNone) {
-    insertPairSortAndFileOpened();
+    insertPairSortSearchAndFileOpened();
     EXPECT_TRUE(headless::tonesPlayed().empty());
 }
 
 TEST_P(ToneCuePlaces, TheLinuxBuildSoundsNone) {
     GetParam().act();
     EXPECT_EQ(headless::rowText(kRows + 1).substr(0, 15), "[Status: DONE; ") << "the action ran";
+    EXPECT_TRUE(headless::tonesPlayed().empty());
+}
+
+TEST_P(ToneCueSearches, TheLinuxBuildSoundsNone) {
+    GetParam().search(GetParam().noMatch);
+    EXPECT_EQ(tl::CURRENTLINE, tl::FILECOUNT) << "the search ran to the last line";
     EXPECT_TRUE(headless::tonesPlayed().empty());
 }
 

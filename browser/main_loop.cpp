@@ -6,6 +6,7 @@
 #include "browser/actions/cursor_shape.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/quitting.h"
+#include "browser/actions/sorting.h"
 #include "browser/actions/tree_loads.h"
 #include "browser/frame_limiter.h"
 #include "browser/input_detection.h"
@@ -31,6 +32,7 @@ void MAINLOOPPASS() {
     detectClicksAndHolds();                        // 19. clicks, double clicks and holds; the left hold quits
     repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
     con::display();                                // 29. the screen as the steps left it, every pass
+    sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
     limitFrameRate();                              // 32. the frame limiter
 }
 

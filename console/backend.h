@@ -19,6 +19,7 @@
 //   endProgram          throws ProgramEnd to runProgram     ends the process at once
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,8 @@ void setStartDirectory(std::string directory);
 void resetRuntime();
 void resetLimiter();
 void resetPaletteRegisters();
+// Memory reservations larger than `bytes` fail, as when the address space is used up;
+// resetRuntime lifts the limit.
+void limitReservations(std::int64_t bytes);
 
 }  // namespace con

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "console/backend.h"
@@ -23,6 +24,11 @@ struct OpenFile {
 std::map<int, OpenFile>& openFiles() {
     static std::map<int, OpenFile> files;
     return files;
+}
+
+std::int64_t& reservationLimit() {
+    static std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+    return limit;
 }
 
 OpenFile* find(int fileNumber) {
@@ -153,12 +159,14 @@ std::string currentDirectory() {
 }
 
 MemoryBlock reserveMemory(std::int64_t size) {
-    if (size <= 0) return {};
+    if (size <= 0 || size > reservationLimit()) return {};
     void* data = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (data == MAP_FAILED) return {};
     return MemoryBlock{static_cast<std::uint8_t*>(data), size};
 }
+
+void limitReservations(std::int64_t bytes) { reservationLimit() = bytes; }
 
 void freeMemory(MemoryBlock& block) {
     if (block.data != nullptr) munmap(block.data, static_cast<std::size_t>(block.size));

@@ -1,5 +1,6 @@
 // The program's end, the runtime errors and their texts, and the start directory.
 #include <cstdio>
+#include <limits>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -52,6 +53,7 @@ void resetRuntime() {
     input::clear();
     resetLimiter();
     resetPaletteRegisters();
+    limitReservations(std::numeric_limits<std::int64_t>::max());
     std::lock_guard<std::mutex> guard(pageLock());
     page() = Page{};
 }

@@ -2,6 +2,9 @@
 // of 315 bytes as the directory view builds them, once per sort key (type, size, time, name),
 // and on an input that makes every split around the middle record as uneven as it can be. Both
 // sort the same copy of the records; the median of 5 alternated runs each gives the ratio.
+// Then the whole F-key action on the same 100,000 entries as a directory read leaves them:
+// records filled, sorted and turned back into lines and columns, against sorting an index of the
+// entries by their columns and rebuilding the columns and lines in its order.
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "browser/actions/sorting.h"
 #include "core/local_time_texts.h"
 #include "core/number_texts.h"
 #include "core/record_sort.h"
@@ -33,7 +37,7 @@ struct Entry {
     std::string type;  // " DIRECTORY" or " FILE....."
     std::string size;  // 19 characters, right-aligned behind dots
     std::string time;  // 23 characters of StampText
-    std::string name;  // padded with blanks to 256 characters
+    std::string name;  // as the folder holds it; some end in blanks
 };
 
 // Names as folders hold them: random words, numbered series that share a long prefix, and
@@ -78,7 +82,6 @@ std::vector<Entry> makeEntries() {
         entry.time.assign(stamp, sizeof stamp);
         do entry.name = k == 0 ? "." : k == 1 ? ".." : randomName(random);
         while (!names.insert(entry.name).second);
-        entry.name.resize(kNameField, ' ');
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -86,12 +89,14 @@ std::vector<Entry> makeEntries() {
 
 // The record of one entry with the given sort key's column first, the others after it.
 std::string layout(const Entry& e, int key) {
+    std::string name = e.name;
+    name.resize(kNameField, ' ');
     std::string record;
     switch (key) {
-    case 1: record = e.type + "  " + e.size + "  " + e.time + "  " + e.name; break;
-    case 2: record = e.size + e.type + "    " + e.time + "  " + e.name; break;
-    case 3: record = e.time + e.type + "  " + e.size + "    " + e.name; break;
-    default: record = e.name + e.type + "  " + e.size + "  " + e.time + "  "; break;
+    case 1: record = e.type + "  " + e.size + "  " + e.time + "  " + name; break;
+    case 2: record = e.size + e.type + "    " + e.time + "  " + name; break;
+    case 3: record = e.time + e.type + "  " + e.size + "    " + name; break;
+    default: record = name + e.type + "  " + e.size + "  " + e.time + "  "; break;
     }
     record += '\0';
     return record;
@@ -147,6 +152,112 @@ void compare(const char* name, const std::vector<std::byte>& source) {
     std::fflush(stdout);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The whole action
+// ---------------------------------------------------------------------------------------------
+
+// The entry columns and the listing lines, with five footer lines, as a directory read of the
+// entries leaves them.
+void loadListing(const std::vector<Entry>& entries) {
+    const auto n = static_cast<std::int64_t>(entries.size());
+    tl::POSIX_FILEDIRCOUNT = n;
+    for (tl::OneBased<std::string>* column : {&tl::FILETY, &tl::FILESI, &tl::FILESIRAW, &tl::FILETM, &tl::FILENA})
+        column->resize(n + 1);
+    tl::FILEARRAY.resize(n + 5);
+    for (std::int64_t k = 1; k <= n; ++k) {
+        const Entry& e = entries[k - 1];
+        tl::FILETY[k] = e.type;
+        tl::FILESI[k] = e.size;
+        tl::FILETM[k] = e.time;
+        tl::FILENA[k] = e.name;
+        tl::FILEARRAY[k] = e.type + "  " + e.size + "  " + e.time + "  " + e.name;
+    }
+    tl::FILEARRAY[n + 2] = "Path:        /bench/";
+}
+
+// The names compared as the sort's name field holds them: padded with blanks.
+int comparePadded(const std::string& a, const std::string& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    if (const int order = std::memcmp(a.data(), b.data(), common); order != 0) return order;
+    const std::string& longer = a.size() > b.size() ? a : b;
+    for (std::size_t i = common; i < longer.size(); ++i) {
+        if (longer[i] != ' ') return (static_cast<unsigned char>(longer[i]) > ' ') == (&longer == &a) ? 1 : -1;
+    }
+    return 0;
+}
+
+// The peer of the action: an index of the entries sorted by comparing their columns, the key's
+// first and the others after it in the sort's order of ties, then the columns and the lines
+// rebuilt in the index's order, the lines in the same 315-character form.
+void indexSort(int key) {
+    enum Column { Type, Size, Time, Name };
+    static constexpr Column kTies[4][4] = {
+        {Type, Size, Time, Name}, {Size, Type, Time, Name}, {Time, Type, Size, Name}, {Name, Type, Size, Time}};
+    const std::int64_t n = tl::POSIX_FILEDIRCOUNT;
+    std::vector<std::string>& type = tl::FILETY.items();
+    std::vector<std::string>& size = tl::FILESI.items();
+    std::vector<std::string>& time = tl::FILETM.items();
+    std::vector<std::string>& name = tl::FILENA.items();
+    std::vector<std::int64_t> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::int64_t a, std::int64_t b) {
+        for (const Column column : kTies[key - 1]) {
+            int c = 0;
+            switch (column) {
+            case Type: c = type[a].compare(type[b]); break;
+            case Size: c = size[a].compare(size[b]); break;
+            case Time: c = time[a].compare(time[b]); break;
+            case Name: c = comparePadded(name[a], name[b]); break;
+            }
+            if (c != 0) return c < 0;
+        }
+        return false;
+    });
+    std::vector<std::string> sortedType(type.size()), sortedSize(size.size()), sortedTime(time.size()), sortedName(name.size());
+    for (std::int64_t i = 0; i < n; ++i) {
+        const std::int64_t from = order[i];
+        sortedType[i] = std::move(type[from]);
+        sortedSize[i] = std::move(size[from]);
+        sortedTime[i] = std::move(time[from]);
+        sortedName[i] = std::move(name[from]);
+        std::string& line = tl::FILEARRAY[i + 1];
+        line = sortedType[i] + "  " + sortedSize[i] + "  " + sortedTime[i] + "  " + sortedName[i];
+        line.resize(kRecordSize - 1, ' ');
+        line += '\0';
+    }
+    type.swap(sortedType);
+    size.swap(sortedSize);
+    time.swap(sortedTime);
+    name.swap(sortedName);
+}
+
+// One warm-up each, then 5 alternated runs, each from the unsorted listing; prints both medians
+// and the ratio.
+void compareAction(const char* name, const std::vector<Entry>& entries, int key) {
+    std::vector<double> ourTimes;
+    std::vector<double> peerTimes;
+    for (int run = 0; run <= bench::kRuns; ++run) {
+        loadListing(entries);
+        const double ourSeconds = bench::secondsOf([&] { tl::sortEntries(static_cast<std::int16_t>(key)); });
+        const std::vector<std::string> ourLines = tl::FILEARRAY.items();
+        const std::vector<std::string> ourNames = tl::FILENA.items();
+        loadListing(entries);
+        const double peerSeconds = bench::secondsOf([&] { indexSort(key); });
+        if (ourLines != tl::FILEARRAY.items() || ourNames != tl::FILENA.items()) {
+            std::printf("%s: the two actions disagree\n", name);
+            std::exit(1);
+        }
+        if (run == 0) continue;
+        ourTimes.push_back(ourSeconds);
+        peerTimes.push_back(peerSeconds);
+    }
+    const double ourMedian = bench::median(ourTimes);
+    const double peerMedian = bench::median(peerTimes);
+    std::printf("%s: %.2f ms\n%s_index_sort: %.2f ms\n%s ratio: %.3f\n", name, ourMedian * 1e3, name,
+                peerMedian * 1e3, name, ourMedian / peerMedian);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main() {
@@ -156,5 +267,7 @@ int main() {
     static constexpr const char* kNames[] = {"sort_by_type", "sort_by_size", "sort_by_time", "sort_by_name"};
     for (int key = 1; key <= 4; ++key) compare(kNames[key - 1], makeBlock(entries, key));
     compare("sort_uneven_splits", makeUnevenBlock());
+    static constexpr const char* kActions[] = {"action_by_type", "action_by_size", "action_by_time", "action_by_name"};
+    for (int key = 1; key <= 4; ++key) compareAction(kActions[key - 1], entries, key);
     return 0;
 }

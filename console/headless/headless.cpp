@@ -296,6 +296,8 @@ void setLocks(bool capsLock, bool numLock) {
     state().numLock = numLock;
 }
 
+void refuseMemoryAbove(std::int64_t bytes) { limitReservations(bytes); }
+
 void loadScript(std::string_view script) {
     Headless& h = state();
     for (ScriptStep& step : parseScript(script)) h.script.push_back(std::move(step));

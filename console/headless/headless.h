@@ -44,6 +44,8 @@ void setClipboard(std::string text);
 // The user's resize: the window keeps this size until the program makes a new screen.
 void resizeWindow(int widthPixels, int heightPixels);
 void setLocks(bool capsLock, bool numLock);
+// Memory reservations larger than `bytes` fail from now on, as when the address space is used up.
+void refuseMemoryAbove(std::int64_t bytes);
 
 // ---- the script: one command a line, each taking effect at the program's next wait ----
 // Commands: down K, up K, tap K, type TEXT, mouse COL ROW, press B, release B, wheel N,

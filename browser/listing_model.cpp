@@ -2,6 +2,7 @@
 // shows the one the view flags select from its top.
 #include "browser/listing_model.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -47,6 +48,22 @@ std::string shortDecimal(double value) {
 
 std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
 
+// No folder is browsed when the start folder could not be entered; then nothing is read or
+// walked, since the walkers would take the empty path for the root.
+bool folderBrowsed() { return !PATHTOENGAGE.empty(); }
+
+// The browsed folder's tree of folders or of files into the pool.
+void walkIntoPool(bool folders) {
+    const std::string path = walkPath();
+    if (folders) {
+        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+                             POOLTOHOUSEPATHS_REALSIZE);
+    } else {
+        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+                     POOLTOHOUSEPATHS_REALSIZE);
+    }
+}
+
 }  // namespace
 
 std::int64_t addToTotalSize(std::int64_t total, std::int64_t size) {
@@ -83,10 +100,11 @@ void INITIALLOAD() {
                  ADDCOMMAS(POSIX_FILEDIRCOUNT));
     con::display();
     ENTRIES = FLD = FLS = 0;
-    treedumpMORE(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS);
+    if (folderBrowsed()) treedumpMORE(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS);
     std::fflush(stdout);
     progressLine(" All Directories-and-Files in the current TREE (not counting '.' and '..'): " + ADDCOMMAS(ENTRIES) +
-                 " where " + ADDCOMMAS(FLD - 1) + "/" + ADDCOMMAS(FLS) + " Directories/Files");
+                 " where " + ADDCOMMAS(std::max<std::int64_t>(FLD - 1, 0)) + "/" + ADDCOMMAS(FLS) +
+                 " Directories/Files");
     progressLine(" Done Reading.");
     TREEWALKANDPARSE(false, true);
     FILTER_APPLY_FLAG = 0;
@@ -102,8 +120,10 @@ void INITIALLOAD() {
 void DIRECTORYREAD() {
     ENTRIES = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
-    const std::string path = PATHTOENGAGE;
-    PORT_OpenReadCloseDIR(path.c_str(), ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE);
+    if (folderBrowsed()) {
+        PORT_OpenReadCloseDIR(PATHTOENGAGE.c_str(), ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+                              POOLTOHOUSEPATHS_REALSIZE);
+    }
     for (OneBased<std::string>* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->resize(ENTRIES + 1);
     POSIX_DIRCOUNT = POSIX_FILECOUNT = POSIX_FILEDIRCOUNT = 0;
     for (std::int64_t j = 1; j <= ENTRIES; ++j) {
@@ -151,14 +171,7 @@ void LISTINGBUILD() {
 void TREEWALKANDPARSE(bool folders, bool reportParsing) {
     ENTRIES = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
-    const std::string path = walkPath();
-    if (folders) {
-        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
-                             POOLTOHOUSEPATHS_REALSIZE);
-    } else {
-        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
-                     POOLTOHOUSEPATHS_REALSIZE);
-    }
+    if (folderBrowsed()) walkIntoPool(folders);
     if (reportParsing) {
         progressLine(" Parsing...");
         con::display();

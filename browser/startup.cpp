@@ -24,9 +24,18 @@ namespace {
 constexpr int windowLeft = 102;
 constexpr int windowTop = 3;
 
+// A folder path as the browser keeps it; the empty path, no folder, stays empty.
 std::string withSeparator(std::string folder) {
-    if (folder.empty() || folder.back() != SEPARATOR) folder += SEPARATOR;
+    if (!folder.empty() && folder.back() != SEPARATOR) folder += SEPARATOR;
     return folder;
+}
+
+// The start folder becomes the working one. One that cannot be entered (removed before the
+// start, say) has been reported by the error dialog, and then no folder is browsed: never
+// another one in its place.
+std::string enterStartFolder() {
+    const std::string start = con::startDirectory();
+    return con::changeDirectory(start) ? withSeparator(start) : std::string();
 }
 
 std::string sizeText() { return std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW + 1); }
@@ -117,8 +126,7 @@ void STARTUP() {
     FILLPOPULARFORMATS();
     // 5. Folders: the resource folder is where the runtime started us; browse the start folder
     PSPLIKE = withSeparator(con::currentDirectory());
-    PATHTOENGAGE = withSeparator(con::startDirectory());
-    con::changeDirectory(con::startDirectory());
+    PATHTOENGAGE = enterStartFolder();
     // 6. Fonts
     LOADFONTS();
     // 7. Codes 1 to 31 as glyphs

@@ -152,6 +152,8 @@ int mouseRow();
 void movePointer(int column, int row);
 
 std::string clipboardText();
+// The keyboard's lock keys, as the window system keeps them; false when it cannot tell. The one
+// place that answers them: nothing above asks the system itself.
 bool capsLockOn();
 bool numLockOn();
 
@@ -188,10 +190,13 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
 std::int64_t fileLength(int fileNumber);
 void closeFile(int fileNumber);
 
-// False, after the error dialog, when the folder cannot be entered.
+// Makes the folder the working one; false, after the error dialog, when it cannot be entered.
 bool changeDirectory(const std::string& path);
+// The working directory; empty when it cannot be had (removed, say).
 std::string currentDirectory();
-// The directory from which the program was started.
+// The directory from which the program was started, as it was named then: a folder removed
+// before the start keeps its name (and cannot be entered), and is empty only when even its
+// name is lost.
 std::string startDirectory();
 
 // A block of memory; the address space is reserved at once and committed as it is written.

@@ -1,5 +1,4 @@
 // Files by number (text read line by line, or bytes at an offset), folders and memory blocks.
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "platform/system.h"
 
 namespace con {
 
@@ -143,33 +143,27 @@ void closeAllFiles() {
 }
 
 bool changeDirectory(const std::string& path) {
-    if (chdir(path.c_str()) == 0) return true;
+    if (os::changeWorkingFolder(path.c_str())) return true;
     raiseError(Error::PathNotFound, path);
     return false;
 }
 
 std::string currentDirectory() {
-    std::string path(4096, '\0');
-    while (getcwd(path.data(), path.size()) == nullptr) {
-        if (errno != ERANGE) return {};
-        path.resize(path.size() * 2);
-    }
-    path.resize(std::strlen(path.c_str()));
-    return path;
+    std::string path;
+    return os::workingFolder(path) ? path : std::string();
 }
 
 MemoryBlock reserveMemory(std::int64_t size) {
     if (size <= 0 || size > reservationLimit()) return {};
-    void* data = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (data == MAP_FAILED) return {};
-    return MemoryBlock{static_cast<std::uint8_t*>(data), size};
+    std::uint8_t* data = os::reserveAddressSpace(size);
+    if (data == nullptr) return {};
+    return MemoryBlock{data, size};
 }
 
 void limitReservations(std::int64_t bytes) { reservationLimit() = bytes; }
 
 void freeMemory(MemoryBlock& block) {
-    if (block.data != nullptr) munmap(block.data, static_cast<std::size_t>(block.size));
+    os::releaseAddressSpace(block.data, block.size);
     block = {};
 }
 

@@ -3,37 +3,56 @@
 
 #include "core/directory_reader.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
-#include <ctime>
+#include <memory>
 
 #include "core/local_time_texts.h"
 #include "core/path_pool.h"
+#include "platform/system.h"
 
 namespace tl {
 
 namespace {
 
-DIR* sharedHandle = nullptr;  // the single-handle routines' folder; opened by PORT_opendir, closed by PORT_closedir
+// The single-handle routines' folder and the batch of its entries being handed out; opened by
+// PORT_opendir, read by PORT_readdir, closed by PORT_closedir.
+struct SharedReading {
+    os::Folder folder;
+    std::unique_ptr<os::EntryBatch> batch;
+    std::size_t next = 0;  // the batch's entry that PORT_readdir hands out next
+};
+SharedReading shared;
 
 // 1 directory, 2 regular file, 0 anything else.
-std::int32_t entryType(const struct stat& status) {
-    if (S_ISDIR(status.st_mode)) return 1;
-    if (S_ISREG(status.st_mode)) return 2;
+std::int32_t entryType(const os::FileStatus& status) {
+    if (status.kind == os::EntryKind::Folder) return 1;
+    if (status.kind == os::EntryKind::File) return 2;
     return 0;
-}
-
-// Devices, pipes and sockets never qualify; only links and entries of unknown type need a look.
-bool mayBeFolderOrFile(unsigned char entryKind) {
-    return entryKind == DT_DIR || entryKind == DT_REG || entryKind == DT_LNK || entryKind == DT_UNKNOWN;
 }
 
 void writeLittleEndian(std::int64_t value, std::uint8_t* at) {
     const auto bits = static_cast<std::uint64_t>(value);
     for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+// Stores the record of one entry; false when the pool is full. Devices, pipes and sockets never
+// qualify, so only folders, files, links and entries of unknown kind need a status.
+bool storeRecord(os::Folder folder, const os::FolderEntry& entry, std::int64_t& count, std::uint8_t* pool,
+                 const std::int64_t& capacity, std::int64_t& used) {
+    if (entry.kind == os::EntryKind::Other || entry.nameLength >= kRecordNameSize) return true;
+    os::FileStatus status;
+    if (!os::fileStatusAt(folder, entry.name, status)) return true;
+    const std::int32_t type = entryType(status);
+    if (type == 0) return true;
+    std::uint8_t* record = reservePoolItem(pool, capacity, used, kDirEntryRecordSize);
+    if (record == nullptr) return false;
+    record[kRecordTypeOffset] = static_cast<std::uint8_t>(type);
+    writeLittleEndian(status.size, record + kRecordSizeOffset);
+    writeTimeText(status.modified, reinterpret_cast<char*>(record + kRecordTimeOffset));
+    std::memcpy(record + kRecordNameOffset, entry.name, entry.nameLength + 1);
+    ++count;
+    return true;
 }
 
 }  // namespace
@@ -42,57 +61,54 @@ void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* 
                            std::int64_t& used) {
     count = 0;
     used = 0;
-    DIR* folder = opendir(path);
-    if (folder == nullptr) return;
-    tzset();
-    const int folderFd = dirfd(folder);
-    while (const dirent* entry = readdir(folder)) {
-        if (!mayBeFolderOrFile(entry->d_type)) continue;
-        const std::size_t nameSize = std::strlen(entry->d_name) + 1;
-        if (nameSize > kRecordNameSize) continue;
-        struct stat status;
-        if (fstatat(folderFd, entry->d_name, &status, 0) != 0) continue;
-        const std::int32_t type = entryType(status);
-        if (type == 0) continue;
-        std::uint8_t* record = reservePoolItem(pool, capacity, used, kDirEntryRecordSize);
-        if (record == nullptr) break;
-        record[kRecordTypeOffset] = static_cast<std::uint8_t>(type);
-        writeLittleEndian(status.st_size, record + kRecordSizeOffset);
-        writeTimeText(status.st_mtime, reinterpret_cast<char*>(record + kRecordTimeOffset));
-        std::memcpy(record + kRecordNameOffset, entry->d_name, nameSize);
-        ++count;
+    const os::Folder folder = os::openFolder(path);
+    if (!folder.isOpen()) return;
+    os::loadTimeZone();
+    const auto batch = std::make_unique_for_overwrite<os::EntryBatch>();
+    bool room = true;
+    while (room && os::readEntries(folder, *batch)) {
+        for (std::size_t i = 0; room && i < batch->count; ++i) {
+            room = storeRecord(folder, batch->entries[i], count, pool, capacity, used);
+        }
     }
-    closedir(folder);
+    os::closeFolder(folder);
 }
 
 std::int32_t PORT_opendir(const char* path) {
     PORT_closedir();
-    sharedHandle = opendir(path);
-    tzset();
-    return sharedHandle != nullptr ? -1 : 0;
+    shared.folder = os::openFolder(path);
+    os::loadTimeZone();
+    if (!shared.folder.isOpen()) return 0;
+    if (shared.batch == nullptr) shared.batch = std::make_unique_for_overwrite<os::EntryBatch>();
+    shared.batch->count = 0;
+    shared.next = 0;
+    return -1;
 }
 
 std::int32_t PORT_readdir(char* name, std::int64_t& size, std::int32_t& type, char*, char*, char* time) {
-    if (sharedHandle == nullptr) return 0;
-    const dirent* entry = readdir(sharedHandle);
-    if (entry == nullptr) return 0;
-    const std::size_t nameLength = std::min<std::size_t>(std::strlen(entry->d_name), kRecordNameSize - 1);
-    std::memcpy(name, entry->d_name, nameLength);
+    if (!shared.folder.isOpen()) return 0;
+    if (shared.next == shared.batch->count) {
+        if (!os::readEntries(shared.folder, *shared.batch)) return 0;
+        shared.next = 0;
+    }
+    const os::FolderEntry& entry = shared.batch->entries[shared.next++];
+    const std::size_t nameLength = std::min<std::size_t>(entry.nameLength, kRecordNameSize - 1);
+    std::memcpy(name, entry.name, nameLength);
     name[nameLength] = '\0';
-    struct stat status;
-    if (fstatat(dirfd(sharedHandle), entry->d_name, &status, 0) != 0) {
+    os::FileStatus status;
+    if (!os::fileStatusAt(shared.folder, entry.name, status)) {
         type = 0;
         return -1;
     }
     type = entryType(status);
-    size = status.st_size;
-    writeTimeText(status.st_mtime, time);
+    size = status.size;
+    writeTimeText(status.modified, time);
     return -1;
 }
 
 void PORT_closedir() {
-    if (sharedHandle != nullptr) closedir(sharedHandle);
-    sharedHandle = nullptr;
+    os::closeFolder(shared.folder);
+    shared.folder = {};
 }
 
 }  // namespace tl

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/system.h"
+
 namespace tl {
 
 namespace {
@@ -12,12 +14,9 @@ constexpr char kWeekdayNames[] = "SunMonTueWedThuFriSat";
 constexpr char kMonthNames[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
 constexpr char kMonthNumbers[] = "010203040506070809101112";
 
-std::tm localTime(std::time_t time) {
-    std::tm fields{};
-    if (localtime_r(&time, &fields) == nullptr || fields.tm_year + 1900 < 0 || fields.tm_year + 1900 > 9999) {
-        const std::time_t epoch = 0;
-        localtime_r(&epoch, &fields);
-    }
+os::LocalTime localTime(std::int64_t time) {
+    os::LocalTime fields{};
+    if (!os::localTime(time, fields) || fields.year < 0 || fields.year > 9999) os::localTime(0, fields);
     return fields;
 }
 
@@ -32,39 +31,39 @@ void fourDigits(int value, char* at) {
 }
 
 // hh:mm:ss
-void clockTime(const std::tm& fields, char* at) {
-    twoDigits(fields.tm_hour, at);
+void clockTime(const os::LocalTime& fields, char* at) {
+    twoDigits(fields.hour, at);
     at[2] = ':';
-    twoDigits(fields.tm_min, at + 3);
+    twoDigits(fields.minute, at + 3);
     at[5] = ':';
-    twoDigits(fields.tm_sec, at + 6);
+    twoDigits(fields.second, at + 6);
 }
 
 }  // namespace
 
-void writeTimeText(std::time_t time, char* text) {
-    const std::tm fields = localTime(time);
-    std::memcpy(text, kWeekdayNames + 3 * fields.tm_wday, 3);
+void writeTimeText(std::int64_t time, char* text) {
+    const os::LocalTime fields = localTime(time);
+    std::memcpy(text, kWeekdayNames + 3 * fields.weekday, 3);
     text[3] = ' ';
-    std::memcpy(text + 4, kMonthNames + 3 * fields.tm_mon, 3);
+    std::memcpy(text + 4, kMonthNames + 3 * (fields.month - 1), 3);
     text[7] = ' ';
-    twoDigits(fields.tm_mday, text + 8);
+    twoDigits(fields.day, text + 8);
     if (text[8] == '0') text[8] = ' ';
     text[10] = ' ';
     clockTime(fields, text + 11);
     text[19] = ' ';
-    fourDigits(fields.tm_year + 1900, text + 20);
+    fourDigits(fields.year, text + 20);
 }
 
-void writeStampText(std::time_t time, char* stamp) {
-    const std::tm fields = localTime(time);
-    fourDigits(fields.tm_year + 1900, stamp);
+void writeStampText(std::int64_t time, char* stamp) {
+    const os::LocalTime fields = localTime(time);
+    fourDigits(fields.year, stamp);
     stamp[4] = '_';
-    std::memcpy(stamp + 5, kMonthNumbers + 2 * fields.tm_mon, 2);
+    std::memcpy(stamp + 5, kMonthNumbers + 2 * (fields.month - 1), 2);
     stamp[7] = '/';
-    std::memcpy(stamp + 8, kMonthNames + 3 * fields.tm_mon, 3);
+    std::memcpy(stamp + 8, kMonthNames + 3 * (fields.month - 1), 3);
     stamp[11] = '-';
-    twoDigits(fields.tm_mday, stamp + 12);
+    twoDigits(fields.day, stamp + 12);
     stamp[14] = '_';
     clockTime(fields, stamp + 15);
 }

@@ -1,47 +1,34 @@
-// Depth-first walks of a folder tree. Each folder is opened relative to its parent's open
-// descriptor and read in large batches; an entry whose type says it is no folder (a regular
-// file, device, pipe or socket) is a leaf without an attempt to open it, so a walk costs one
-// open per folder and, per plain file, only what the walker itself needs to know about it.
+// Depth-first walks of a folder tree. Each folder is opened relative to its open parent and read
+// in large batches; an entry whose listed kind says it is no folder (a regular file, device, pipe
+// or socket) is a leaf without an attempt to open it, so a walk costs one open per folder and,
+// per plain file, only what the walker itself needs to know about it.
 
 #include "core/tree_walkers.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "core/digit_texts.h"
 #include "core/local_time_texts.h"
 #include "core/path_pool.h"
+#include "platform/system.h"
 
 namespace tl {
 
 namespace {
 
-constexpr std::size_t kEntryBatchSize = 64 * 1024;
 constexpr std::size_t kOutputBufferSize = 1 << 20;
-constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 // ---------------------------------------------------------------------------------------------
 // The walk
 // ---------------------------------------------------------------------------------------------
 
-struct FolderId {
-    dev_t device;
-    ino_t inode;
-};
-
 // Only these kinds of entry can open as a folder; the others are leaves for certain.
-bool mayBeFolder(unsigned char kind) {
-    return kind == DT_DIR || kind == DT_LNK || kind == DT_UNKNOWN;
+bool mayBeFolder(os::EntryKind kind) {
+    return kind == os::EntryKind::Folder || kind == os::EntryKind::Link || kind == os::EntryKind::Unknown;
 }
 
 bool isDotOrDotDot(const char* name) {
@@ -52,8 +39,9 @@ bool isDotOrDotDot(const char* name) {
 //   kStartMayBeLeaf                 whether a start path that does not open takes the leaf step
 //   child()                         before each path below the start is visited
 //   folder(path, length, separator) for a path that opens; false leaves its children unvisited
-//   leaf(folderFd, name, path, length) for a path that does not open; the status of the leaf
-//                                   is name's, relative to the open folder folderFd
+//   leaf(parent, name, path, length) for a path that does not open; the status of the leaf
+//                                   is name's, relative to the open folder parent, or, for a
+//                                   start that does not open (parent not open), the path's
 template <class Steps>
 class Walk {
 public:
@@ -64,86 +52,75 @@ public:
         if (length >= sizeof path_) return;
         std::memcpy(path_, start, length + 1);
         length_ = length;
-        const int folder = open(length == 0 ? "/" : start, kFolderOpenFlags);
-        FolderId id;
-        if (folder >= 0 && identify(folder, id)) {
+        const os::Folder folder = os::openFolder(length == 0 ? "/" : start);
+        os::FolderIdentity id;
+        if (folder.isOpen() && os::identifyFolder(folder, id)) {
             enter(folder, id, 0);
             return;
         }
-        if (folder >= 0) close(folder);
-        if constexpr (Steps::kStartMayBeLeaf) steps_.leaf(AT_FDCWD, start, path_, length_);
+        os::closeFolder(folder);
+        if constexpr (Steps::kStartMayBeLeaf) steps_.leaf(os::Folder{}, start, path_, length_);
     }
 
 private:
-    static bool identify(int folder, FolderId& id) {
-        struct stat status;
-        if (fstat(folder, &status) != 0) return false;
-        id = {status.st_dev, status.st_ino};
-        return true;
-    }
-
-    bool isOpenOnTheWayDown(const FolderId& id) const {
-        for (const FolderId& open : openFolders_) {
-            if (open.device == id.device && open.inode == id.inode) return true;
+    bool isOpenOnTheWayDown(const os::FolderIdentity& id) const {
+        for (const os::FolderIdentity& open : openFolders_) {
+            if (open == id) return true;
         }
         return false;
     }
 
     // Takes the folder step for the open folder at path_, then visits its children; closes it.
-    void enter(int folder, const FolderId& id, std::size_t level) {
+    void enter(os::Folder folder, const os::FolderIdentity& id, std::size_t level) {
         if (steps_.folder(path_, length_, separator_)) {
             openFolders_.push_back(id);
             visitChildren(folder, level);
             openFolders_.pop_back();
         }
-        close(folder);
+        os::closeFolder(folder);
     }
 
-    void visitChildren(int folder, std::size_t level) {
-        if (level == entryBatches_.size()) entryBatches_.push_back(std::make_unique_for_overwrite<std::byte[]>(kEntryBatchSize));
-        std::byte* const batch = entryBatches_[level].get();
+    void visitChildren(os::Folder folder, std::size_t level) {
+        if (level == entryBatches_.size()) entryBatches_.push_back(std::make_unique_for_overwrite<os::EntryBatch>());
+        os::EntryBatch& batch = *entryBatches_[level];
         const std::size_t parentLength = length_;
-        for (;;) {
-            const ssize_t filled = getdents64(folder, batch, kEntryBatchSize);
-            if (filled <= 0) break;
-            for (ssize_t offset = 0; offset < filled;) {
-                const auto* entry = reinterpret_cast<const dirent64*>(batch + offset);
-                offset += entry->d_reclen;
-                if (isDotOrDotDot(entry->d_name)) continue;
-                const std::size_t nameLength = std::strlen(entry->d_name);
-                if (parentLength + 1 + nameLength + 1 > sizeof path_) continue;
+        while (os::readEntries(folder, batch)) {
+            for (std::size_t i = 0; i < batch.count; ++i) {
+                const os::FolderEntry& entry = batch.entries[i];
+                if (isDotOrDotDot(entry.name)) continue;
+                if (parentLength + 1 + entry.nameLength + 1 > sizeof path_) continue;
                 path_[parentLength] = separator_;
-                std::memcpy(path_ + parentLength + 1, entry->d_name, nameLength + 1);
-                length_ = parentLength + 1 + nameLength;
+                std::memcpy(path_ + parentLength + 1, entry.name, entry.nameLength + 1);
+                length_ = parentLength + 1 + entry.nameLength;
                 steps_.child();
-                visit(folder, entry->d_name, entry->d_type, level);
+                visit(folder, entry, level);
                 length_ = parentLength;
             }
         }
         path_[parentLength] = '\0';
     }
 
-    void visit(int parent, const char* name, unsigned char kind, std::size_t level) {
-        if (mayBeFolder(kind)) {
-            const int folder = openat(parent, name, kFolderOpenFlags);
-            if (folder >= 0) {
-                FolderId id;
-                if (identify(folder, id) && !isOpenOnTheWayDown(id)) {
+    void visit(os::Folder parent, const os::FolderEntry& entry, std::size_t level) {
+        if (mayBeFolder(entry.kind)) {
+            const os::Folder folder = os::openFolderAt(parent, entry.name);
+            if (folder.isOpen()) {
+                os::FolderIdentity id;
+                if (os::identifyFolder(folder, id) && !isOpenOnTheWayDown(id)) {
                     enter(folder, id, level + 1);
                     return;
                 }
-                close(folder);
+                os::closeFolder(folder);
             }
         }
-        steps_.leaf(parent, name, path_, length_);
+        steps_.leaf(parent, entry.name, path_, length_);
     }
 
     Steps& steps_;
     const char separator_;
     char path_[kTreeLineBufferSize];                           // the path being visited, zero-terminated
     std::size_t length_ = 0;                                   // its length without the zero
-    std::vector<FolderId> openFolders_;                        // the folders entered on the way down
-    std::vector<std::unique_ptr<std::byte[]>> entryBatches_;  // one batch of directory entries per level
+    std::vector<os::FolderIdentity> openFolders_;                // the folders entered on the way down
+    std::vector<std::unique_ptr<os::EntryBatch>> entryBatches_;  // one batch of folder entries per level
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -174,12 +151,7 @@ public:
 private:
     // A standard output that no longer takes bytes loses the rest, as a print would.
     void flush() {
-        for (std::size_t written = 0; written < used_;) {
-            const ssize_t n = write(STDOUT_FILENO, buffer_.get() + written, used_ - written);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            written += static_cast<std::size_t>(n);
-        }
+        os::writeStandardOutput(buffer_.get(), used_);
         used_ = 0;
     }
 
@@ -204,7 +176,7 @@ struct ConsoleSteps {
         ++folders;
         return true;
     }
-    void leaf(int, const char*, const char* path, std::size_t length) {
+    void leaf(os::Folder, const char*, const char* path, std::size_t length) {
         output.line("FILE:", path, length, '\0');
         ++files;
     }
@@ -216,7 +188,7 @@ struct CountSteps {
 
     void child() { ++entries; }
     bool folder(const char*, std::size_t, char) { return true; }
-    void leaf(int, const char*, const char*, std::size_t) {}
+    void leaf(os::Folder, const char*, const char*, std::size_t) {}
 };
 
 struct PoolTarget {
@@ -242,7 +214,7 @@ struct DirLineSteps {
         line[length + 1] = '\0';
         return true;
     }
-    void leaf(int, const char*, const char*, std::size_t) {}
+    void leaf(os::Folder, const char*, const char*, std::size_t) {}
 };
 
 // The fixed part of a TreeFileLine, before its path.
@@ -258,7 +230,7 @@ const char* unitTag(std::uint64_t size) {
     return " [B]";
 }
 
-void writeFileLineHeader(std::uint64_t size, std::time_t modified, std::uint8_t* line) {
+void writeFileLineHeader(std::uint64_t size, std::int64_t modified, std::uint8_t* line) {
     char* at = reinterpret_cast<char*>(line);
     char field[kCommaFieldSize];
     std::memcpy(at, _ui64toaZARVzerocomma_duplicat(size, field, 10) + 7, 19);
@@ -278,15 +250,15 @@ struct FileLineSteps {
 
     void child() {}
     bool folder(const char*, std::size_t, char) { return true; }
-    void leaf(int folder, const char* name, const char* path, std::size_t length) {
+    void leaf(os::Folder parent, const char* name, const char* path, std::size_t length) {
         const std::size_t lineSize = kFileLineHeaderSize + length + 1;
         if (lineSize > kTreeLineBufferSize) return;
-        struct stat status;
+        os::FileStatus status;
         std::uint64_t size = 0;
-        std::time_t modified = 0;
-        if (fstatat(folder, name, &status, 0) == 0) {
-            size = static_cast<std::uint64_t>(status.st_size);
-            modified = status.st_mtime;
+        std::int64_t modified = 0;
+        if (parent.isOpen() ? os::fileStatusAt(parent, name, status) : os::fileStatus(name, status)) {
+            size = static_cast<std::uint64_t>(status.size);
+            modified = status.modified;
         }
         ++files;
         std::uint8_t* line = reservePoolItem(target.pool, target.capacity, target.used, static_cast<std::int64_t>(lineSize));
@@ -304,7 +276,7 @@ struct PathLineSteps {
 
     void child() {}
     bool folder(const char*, std::size_t, char) { return true; }
-    void leaf(int, const char*, const char* path, std::size_t length) {
+    void leaf(os::Folder, const char*, const char* path, std::size_t length) {
         ++files;
         std::uint8_t* line = reservePoolItem(target.pool, target.capacity, target.used, static_cast<std::int64_t>(length + 1));
         if (line == nullptr) return;
@@ -328,7 +300,7 @@ void treedumpMORE(const char* path, std::int32_t, std::int32_t separatorFlag, st
 
 void treedumpPOOL(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& files,
                   std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used) {
-    tzset();
+    os::loadTimeZone();
     walk(path, separatorFlag, FileLineSteps{files, {pool, capacity, used}});
 }
 

@@ -2,21 +2,9 @@
 #include "screen/key_combos.h"
 
 #include <array>
-#include <string>
 
 #include "state/combo_flags.h"
 #include "console/console.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-extern char** environ;
-#endif
 
 namespace tl {
 
@@ -132,38 +120,6 @@ constexpr std::array<Combo, 87> kCombos = {{
     {&RCTRL_ENTER, rightCtrl, enter, 0},
 }};
 
-#ifndef _WIN32
-// The standard output of "xset -q", run without a shell; empty when xset cannot run.
-std::string xsetReport() {
-    // Both ends close on exec, so only the child's standard output stays open on the pipe.
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    char program[] = "xset";
-    char query[] = "-q";
-    char* arguments[] = {program, query, nullptr};
-    pid_t child = 0;
-    const bool started = posix_spawnp(&child, program, &actions, nullptr, arguments, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    std::string report;
-    if (started) {
-        char buffer[4096];
-        for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-            if (got > 0) report.append(buffer, static_cast<std::size_t>(got));
-            else if (errno != EINTR) break;
-        }
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    close(pipeEnds[0]);
-    return report;
-}
-#endif
-
 }  // namespace
 
 void RETURNCOMBO() {
@@ -174,30 +130,8 @@ void RETURNCOMBO() {
     }
 }
 
-std::int16_t lockStateInXsetReport(std::string_view report, std::string_view onText, std::string_view offText) {
-    std::int16_t state = 0;
-    while (!report.empty()) {
-        const std::size_t lineEnd = report.find('\n');
-        const std::string_view line = report.substr(0, lineEnd);
-        if (line.find(onText) != std::string_view::npos) state = -1;
-        if (line.find(offText) != std::string_view::npos) state = 0;
-        report.remove_prefix(lineEnd == std::string_view::npos ? report.size() : lineEnd + 1);
-    }
-    return state;
-}
-
-#ifdef _WIN32
+// The console answers from the keyboard's own lock state.
 std::int16_t ISCAPSLOCKON() { return con::capsLockOn() ? -1 : 0; }
 std::int16_t ISNUMLOCKON() { return con::numLockOn() ? -1 : 0; }
-#else
-// The X server's keyboard report is read through a pipe: nothing is written into the working
-// directory, which is the folder being browsed.
-std::int16_t ISCAPSLOCKON() {
-    return lockStateInXsetReport(xsetReport(), "00: Caps Lock:   on", "00: Caps Lock:   off");
-}
-std::int16_t ISNUMLOCKON() {
-    return lockStateInXsetReport(xsetReport(), "01: Num Lock:    on", "01: Num Lock:    off");
-}
-#endif
 
 }  // namespace tl

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace tl {
 
@@ -12,9 +11,5 @@ void RETURNCOMBO();
 // -1 while the caps lock (num lock) is on, 0 otherwise; 0 also when the state cannot be read.
 std::int16_t ISCAPSLOCKON();
 std::int16_t ISNUMLOCKON();
-
-// The lock state that an "xset -q" keyboard report gives: -1 when the last line that contains
-// onText or offText contains onText, 0 when it contains offText or when no line does.
-std::int16_t lockStateInXsetReport(std::string_view report, std::string_view onText, std::string_view offText);
 
 }  // namespace tl

@@ -10,8 +10,6 @@
 //   [ ] pixels: nothing is drawn, so fonts and rectangles are only recorded on the page
 #include "console/headless/headless.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +22,7 @@
 #include "console/input.h"
 #include "console/page.h"
 #include "console/headless/script.h"
+#include "platform/system.h"
 
 namespace con {
 
@@ -234,8 +233,10 @@ void reset(const Options& options) {
 
 int runProgram(void (*program)()) {
     Headless& h = state();
-    setStartDirectory(h.options.startDirectory.empty() ? currentDirectory() : h.options.startDirectory);
-    if (!h.options.resourceDirectory.empty() && chdir(h.options.resourceDirectory.c_str()) != 0) {
+    std::string start = h.options.startDirectory;
+    if (start.empty()) os::workingFolder(start);
+    setStartDirectory(start);
+    if (!h.options.resourceDirectory.empty() && !os::changeWorkingFolder(h.options.resourceDirectory.c_str())) {
         std::fprintf(stderr, "cannot enter the resource folder %s\n", h.options.resourceDirectory.c_str());
         return 2;
     }

@@ -16,25 +16,28 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <string>
 
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/window/window_system.h"
 #include "console/x11/keyboard.h"
+#include "platform/system.h"
 
 namespace con {
 
 namespace {
 
-// The executable's folder becomes the working directory; the start directory stays known.
+// The executable's folder becomes the working directory; the start directory stays known, by
+// its name even when it was removed before the start.
 void enterResourceFolder() {
-    std::error_code error;
-    const std::filesystem::path start = std::filesystem::current_path(error);
-    setStartDirectory(error ? std::string() : start.string());
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) std::filesystem::current_path(executable.parent_path(), error);
-    if (error) std::fprintf(stderr, "treloom: cannot enter the executable's folder: %s\n", error.message().c_str());
+    std::string start;
+    os::workingFolder(start);
+    setStartDirectory(start);
+    const std::string resources = os::executableFolder();
+    if (resources.empty() || !os::changeWorkingFolder(resources.c_str())) {
+        std::fprintf(stderr, "treloom: cannot enter the executable's folder \"%s\"\n", resources.c_str());
+    }
 }
 
 }  // namespace

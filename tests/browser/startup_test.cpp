@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "browser/actions/tree_loads.h"
 #include "browser/font_choice.h"
 #include "browser/settings_file.h"
 #include "browser/startup.h"
@@ -12,6 +14,7 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "console/input.h"
+#include "core/number_texts.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -230,6 +233,59 @@ TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
         tl::CHOOSEFONT();
         EXPECT_EQ(con::selectedFont(), c.handle) << c.key;
     }
+}
+
+// A start folder removed before the start is reported by name and never replaced by another
+// folder: after "continue" the listing holds only its footer lines, and nothing is walked (the
+// count of the tree prints nothing, the tree views are empty).
+TEST_F(StartupTest, AStartFolderRemovedBeforeTheStartIsReportedAndNothingIsWalked) {
+    TempFolder parent;
+    const std::string gone = parent.folder("gone");
+    std::filesystem::remove(gone);
+    tl::resetState();
+    con::headless::reset({.startDirectory = gone, .resourceDirectory = resources.path()});
+    settings("\n120\n40\n1\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message, "Path not found: " + gone);
+    EXPECT_EQ(tl::PATHTOENGAGE, "");
+    EXPECT_EQ(tl::FILECOUNT_DIR, 5);
+    EXPECT_EQ(tl::FILEARRAY_TREE.size(), 1);
+    EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
+    const std::string zeros = tl::ADDCOMMASPADDEDLEN(0);
+    const std::vector<std::string> footer = {"", "Path:", "Directories: " + zeros, "Files:       " + zeros,
+                                             "TotalSize:   " + zeros, ""};
+    for (std::size_t row = 1; row <= footer.size(); ++row) {
+        std::string text = con::headless::rowText(static_cast<int>(row));
+        text.erase(text.find_last_not_of(' ') + 1);
+        EXPECT_EQ(text, footer[row - 1]) << "row " << row;
+    }
+    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: ");
+
+    // A double tap of right Shift asks for the tree of folders: still nothing is walked.
+    tl::FOLDERSTREELOAD();
+    EXPECT_EQ(tl::FILEARRAY_TREE.size(), 1);
+    EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
+}
+
+// Answering "end" to the report ends the program there.
+TEST_F(StartupTest, AStartFolderRemovedBeforeTheStartEndsTheProgramOnEnd) {
+    TempFolder parent;
+    const std::string gone = parent.folder("gone");
+    std::filesystem::remove(gone);
+    tl::resetState();
+    con::headless::reset({.startDirectory = gone, .resourceDirectory = resources.path()});
+    con::headless::answerNextDialog(con::headless::Answer::End);
+    settings("\n120\n40\n1\n");
+    testing::internal::CaptureStdout();
+    run();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(tl::PATHTOENGAGE, "");
+    EXPECT_EQ(tl::FILECOUNT_DIR, 0);
 }
 
 TEST(SettingNumberTest, LeadingNumberRoundedHalfToEven) {

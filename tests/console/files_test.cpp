@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "console/console.h"
 #include "console/headless/headless.h"
@@ -71,6 +73,25 @@ TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
     EXPECT_EQ(block.data[block.size - 1], 7);
     con::freeMemory(block);
     EXPECT_EQ(block.data, nullptr);
+}
+
+// The start directory is the working folder at the start. One removed before the start keeps
+// its name, so that it is reported as missing rather than taken for some other folder.
+TEST_F(FilesTest, AStartFolderRemovedBeforeTheStartKeepsItsName) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::string gone = std::filesystem::canonical(folder.folder("gone")).string();
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    con::headless::reset({.resourceDirectory = folder.path()});
+    static std::string start;
+    con::headless::runProgram([] {
+        start = con::startDirectory();
+        con::changeDirectory(start);
+    });
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(start, gone);
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message, "Path not found: " + gone);
 }
 
 }  // namespace

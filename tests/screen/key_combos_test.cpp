@@ -1,9 +1,7 @@
-// The key-combination flags from held keys, and the lock-key queries' reading of xset's report.
+// The key-combination flags from held keys, and the lock-key queries.
 #include "screen/key_combos.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,99 +147,37 @@ TEST_F(KeyCombos, EveryFlagIsRewrittenOnEachCall) {
 // The lock keys
 // ---------------------------------------------------------------------------------------------
 
-const char* const capsOn = "00: Caps Lock:   on";
-const char* const capsOff = "00: Caps Lock:   off";
-const char* const numOn = "01: Num Lock:    on";
-const char* const numOff = "01: Num Lock:    off";
-
-std::string xsetReport(const char* caps, const char* num) {
-    return std::string("Keyboard Control:\n"
-                       "  auto repeat:  on    key click percent:  0    LED mask:  00000002\n"
-                       "  XKB indicators:\n"
-                       "    00: Caps Lock:   ") + caps + "    01: Num Lock:    " + num +
-           "     02: Scroll Lock: off\n"
-           "    03: Compose:     off    04: Kana:        off    05: Sleep:       off\n"
-           "  auto repeat delay:  660    repeat rate:  25\n";
-}
-
-TEST(LockStateInXsetReport, TheLastMatchingLineDecides) {
-    struct Case {
-        std::string report;
-        const char* on;
-        const char* off;
-        std::int16_t state;
-    };
-    const Case cases[] = {
-        {xsetReport("off", "on "), capsOn, capsOff, 0},
-        {xsetReport("off", "on "), numOn, numOff, -1},
-        {xsetReport("on ", "off"), capsOn, capsOff, -1},
-        {xsetReport("on ", "off"), numOn, numOff, 0},
-        {"", capsOn, capsOff, 0},
-        {"xset:  unable to open display \"\"\n", capsOn, capsOff, 0},
-        {"    00: Caps Lock:   on\n    00: Caps Lock:   off\n", capsOn, capsOff, 0},
-        {"    00: Caps Lock:   off\n    00: Caps Lock:   on", capsOn, capsOff, -1},
-        {"    00: Caps Lock:   on\nnothing here\n", capsOn, capsOff, -1},
-        // Only the exact spacing of the report counts.
-        {"    00: Caps Lock: on\n", capsOn, capsOff, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(tl::lockStateInXsetReport(c.report, c.on, c.off), c.state) << c.report;
-}
-
-// The queries run xset from PATH and read it through a pipe; the working directory, which is
-// the folder being browsed, gets no file and a user's own xset.txt stays as it was.
-class LockQueries : public ::testing::Test {
-protected:
-    void SetUp() override {
-        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(browsed.path());
-        browsed.file("xset.txt", "the user's own notes\n");
-    }
-    void TearDown() override {
-        setenv("PATH", savedPath.c_str(), 1);
-        std::filesystem::current_path(previousDirectory);
-    }
-
-    // An xset that prints `report`, found first on the PATH.
-    void fakeXset(const std::string& report) {
-        const std::string script =
-            tools.file("xset", "#!/bin/sh\n[ \"$1\" = -q ] || exit 2\ncat <<'END'\n" + report + "END\n");
-        chmod(script.c_str(), 0755);
-        setenv("PATH", (tools.path() + ":" + savedPath).c_str(), 1);
-    }
-
-    void expectBrowsedFolderUntouched() {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(browsed.path())) {
-            names.push_back(entry.path().filename());
-        }
-        EXPECT_EQ(names, std::vector<std::string>{"xset.txt"});
-        std::ifstream notes(browsed / "xset.txt");
-        std::string text((std::istreambuf_iterator<char>(notes)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, "the user's own notes\n");
-    }
-
+// The queries answer the console's lock state, each lock on its own, with no external program
+// (none is on the PATH) and nothing written into the working directory, which is the folder
+// being browsed: a user's own xset.txt stays as it was.
+TEST(LockQueries, AnswerTheConsolesLockStateAndTouchNothing) {
     testing_support::TempFolder browsed;
-    testing_support::TempFolder tools;
-    std::string savedPath;
-    std::filesystem::path previousDirectory;
-};
+    testing_support::TempFolder emptyTools;
+    browsed.file("xset.txt", "the user's own notes\n");
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::filesystem::path previousDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(browsed.path());
+    setenv("PATH", emptyTools.path().c_str(), 1);
+    struct Case {
+        bool capsLock, numLock;
+        std::int16_t caps, num;
+    };
+    for (const Case& c : {Case{true, false, -1, 0}, Case{false, true, 0, -1}, Case{false, false, 0, 0},
+                          Case{true, true, -1, -1}}) {
+        con::headless::reset();
+        con::headless::setLocks(c.capsLock, c.numLock);
+        EXPECT_EQ(tl::ISCAPSLOCKON(), c.caps) << c.capsLock << c.numLock;
+        EXPECT_EQ(tl::ISNUMLOCKON(), c.num) << c.capsLock << c.numLock;
+    }
+    setenv("PATH", savedPath.c_str(), 1);
+    std::filesystem::current_path(previousDirectory);
 
-TEST_F(LockQueries, ReadTheReportOfXset) {
-    fakeXset(xsetReport("on ", "off"));
-    EXPECT_EQ(tl::ISCAPSLOCKON(), -1);
-    EXPECT_EQ(tl::ISNUMLOCKON(), 0);
-    fakeXset(xsetReport("off", "on "));
-    EXPECT_EQ(tl::ISCAPSLOCKON(), 0);
-    EXPECT_EQ(tl::ISNUMLOCKON(), -1);
-    expectBrowsedFolderUntouched();
-}
-
-TEST_F(LockQueries, AreOffWhenXsetCannotRun) {
-    setenv("PATH", tools.path().c_str(), 1);
-    EXPECT_EQ(tl::ISCAPSLOCKON(), 0);
-    EXPECT_EQ(tl::ISNUMLOCKON(), 0);
-    expectBrowsedFolderUntouched();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(browsed.path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"xset.txt"});
+    std::ifstream notes(browsed / "xset.txt");
+    const std::string text((std::istreambuf_iterator<char>(notes)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "the user's own notes\n");
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// Folders on POSIX: a folder is an open descriptor, read in batches with getdents64; statuses
+// are taken relative to it with fstatat, so no path is looked up twice.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+
+#include "platform/system.h"
+
+namespace os {
+
+namespace {
+
+constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// The smallest record getdents64 writes: its fixed part and a one-byte name with its zero,
+// rounded up to 8. A full batch of records therefore never holds more entries than the view.
+constexpr std::size_t kSmallestRecord = (offsetof(dirent64, d_name) + 2 + 7) / 8 * 8;
+static_assert(sizeof(EntryBatch::records) / kSmallestRecord <= kEntriesPerBatch);
+
+int descriptor(Folder folder) { return static_cast<int>(folder.handle); }
+
+Folder folderOf(int descriptor) { return Folder{descriptor >= 0 ? descriptor : -1}; }
+
+EntryKind listedKind(unsigned char type) {
+    switch (type) {
+        case DT_DIR: return EntryKind::Folder;
+        case DT_REG: return EntryKind::File;
+        case DT_LNK: return EntryKind::Link;
+        case DT_UNKNOWN: return EntryKind::Unknown;
+        default: return EntryKind::Other;
+    }
+}
+
+void takeStatus(const struct stat& system, FileStatus& status) {
+    status.kind = S_ISDIR(system.st_mode) ? EntryKind::Folder : S_ISREG(system.st_mode) ? EntryKind::File : EntryKind::Other;
+    status.size = system.st_size;
+    status.modified = system.st_mtime;
+}
+
+}  // namespace
+
+Folder openFolder(const char* path) { return folderOf(open(path, kFolderOpenFlags)); }
+
+Folder openFolderAt(Folder parent, const char* name) { return folderOf(openat(descriptor(parent), name, kFolderOpenFlags)); }
+
+void closeFolder(Folder folder) {
+    if (folder.isOpen()) close(descriptor(folder));
+}
+
+bool identifyFolder(Folder folder, FolderIdentity& identity) {
+    struct stat system;
+    if (fstat(descriptor(folder), &system) != 0) return false;
+    identity = {static_cast<std::uint64_t>(system.st_dev), static_cast<std::uint64_t>(system.st_ino)};
+    return true;
+}
+
+bool readEntries(Folder folder, EntryBatch& batch) {
+    batch.count = 0;
+    ssize_t filled;
+    do {
+        filled = getdents64(descriptor(folder), batch.records, sizeof batch.records);
+    } while (filled < 0 && errno == EINTR);
+    for (ssize_t offset = 0; offset < filled;) {
+        const auto* record = reinterpret_cast<const dirent64*>(batch.records + offset);
+        offset += record->d_reclen;
+        batch.entries[batch.count++] = {record->d_name, static_cast<std::uint32_t>(std::strlen(record->d_name)),
+                                        listedKind(record->d_type)};
+    }
+    return batch.count != 0;
+}
+
+bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
+    struct stat system;
+    if (fstatat(descriptor(folder), name, &system, 0) != 0) return false;
+    takeStatus(system, status);
+    return true;
+}
+
+bool fileStatus(const char* path, FileStatus& status) {
+    struct stat system;
+    if (stat(path, &system) != 0) return false;
+    takeStatus(system, status);
+    return true;
+}
+
+}  // namespace os

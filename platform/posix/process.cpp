@@ -1,0 +1,71 @@
+// The process on Linux: its executable's folder, its working folder and its standard output.
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "platform/system.h"
+
+namespace os {
+
+namespace {
+
+// The target of a symbolic link such as /proc/self/exe; empty when it cannot be read.
+std::string linkTarget(const char* link) {
+    std::string target(4096, '\0');
+    for (;;) {
+        const ssize_t length = readlink(link, target.data(), target.size());
+        if (length < 0) return {};
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+}  // namespace
+
+std::string executableFolder() {
+    std::string path = linkTarget("/proc/self/exe");
+    const std::size_t separator = path.rfind('/');
+    if (separator == std::string::npos) return {};
+    path.resize(separator == 0 ? 1 : separator);
+    return path;
+}
+
+bool workingFolder(std::string& path) {
+    path.assign(4096, '\0');
+    while (getcwd(path.data(), path.size()) == nullptr) {
+        if (errno == ERANGE) {
+            path.resize(path.size() * 2);
+            continue;
+        }
+        const int error = errno;
+        path.clear();
+        if (error == ENOENT) {
+            // A removed folder keeps its last name in the kernel's link, marked as deleted.
+            constexpr std::string_view deletedMark = " (deleted)";
+            const std::string name = linkTarget("/proc/self/cwd");
+            if (name.starts_with('/') && name.ends_with(deletedMark)) path = name.substr(0, name.size() - deletedMark.size());
+        }
+        return false;
+    }
+    path.resize(path.find('\0'));
+    return true;
+}
+
+bool changeWorkingFolder(const char* path) { return chdir(path) == 0; }
+
+bool writeStandardOutput(const char* bytes, std::size_t count) {
+    for (std::size_t written = 0; written < count;) {
+        const ssize_t n = write(STDOUT_FILENO, bytes + written, count - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace os

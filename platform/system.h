@@ -1,0 +1,122 @@
+// The operating system behind a few functions: core/ calls them directly, browser/ through the
+// console runtime's folders and memory blocks, which stand on them. Each system has one
+// implementation (platform/posix/ now); no type of a system's own shows here.
+//
+//   folders       openFolder, openFolderAt, closeFolder, identifyFolder, readEntries
+//   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
+//   local time    loadTimeZone, localTime
+//   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
+//   memory        reserveAddressSpace, releaseAddressSpace
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace os {
+
+// ---------------------------------------------------------------------------------------------
+// Folders and file status
+// ---------------------------------------------------------------------------------------------
+
+// An open folder, by the system's own handle; -1 when none is open.
+struct Folder {
+    std::intptr_t handle = -1;
+    bool isOpen() const { return handle != -1; }
+};
+
+// Opens a folder by path (relative paths from the working folder), following links; a path
+// that does not open as a folder gives a Folder that is not open.
+Folder openFolder(const char* path);
+// Opens the entry `name` of an open folder as a folder, following links.
+Folder openFolderAt(Folder parent, const char* name);
+void closeFolder(Folder folder);
+
+// What names a folder whatever path led to it: two open folders are the same when these match.
+struct FolderIdentity {
+    std::uint64_t volume;
+    std::uint64_t index;
+    bool operator==(const FolderIdentity&) const = default;
+};
+bool identifyFolder(Folder folder, FolderIdentity& identity);
+
+// What a folder's listing tells of an entry without a look at the entry itself. A Link, and an
+// Unknown entry, may turn out to be a folder or a file once its status is read.
+enum class EntryKind : std::uint8_t { Unknown, Folder, File, Link, Other };
+
+struct FolderEntry {
+    const char* name;          // zero-terminated, in the batch's records
+    std::uint32_t nameLength;  // without the zero
+    EntryKind kind;
+};
+
+// One batch of a folder's entries: the system's own records and a plain view of them. It is
+// large, so a reader makes one and reuses it for every read (one per level of a walk).
+inline constexpr std::size_t kEntriesPerBatch = 2048;
+struct EntryBatch {
+    std::size_t count;                        // entries read by the last call
+    FolderEntry entries[kEntriesPerBatch];    // the entries in the folder's own order
+    alignas(8) std::byte records[48 * 1024];  // what the system wrote; the names point into it
+};
+
+// The folder's next batch of entries, in its own order, "." and ".." included; false (count 0)
+// at the end of the folder or when it cannot be read (it was removed, say).
+bool readEntries(Folder folder, EntryBatch& batch);
+
+// A file's status, links followed.
+struct FileStatus {
+    EntryKind kind;         // Folder, File or Other
+    std::int64_t size;      // bytes
+    std::int64_t modified;  // last modification, seconds since 1970 UTC
+};
+// The status of the entry `name` of an open folder; false when it cannot be read.
+bool fileStatusAt(Folder folder, const char* name, FileStatus& status);
+// The status of a path (relative paths from the working folder); false when it cannot be read.
+bool fileStatus(const char* path, FileStatus& status);
+
+// ---------------------------------------------------------------------------------------------
+// Local time
+// ---------------------------------------------------------------------------------------------
+
+struct LocalTime {
+    int year;     // e.g. 2023
+    int month;    // 1 to 12
+    int day;      // 1 to 31
+    int weekday;  // 0 Sunday to 6 Saturday
+    int hour;     // 0 to 23
+    int minute;   // 0 to 59
+    int second;   // 0 to 60
+};
+
+// Takes the time zone as the environment now gives it; localTime uses the zone loaded last.
+void loadTimeZone();
+// The local date and time of a second since 1970 UTC; false when the system cannot convert it.
+bool localTime(std::int64_t seconds, LocalTime& time);
+
+// ---------------------------------------------------------------------------------------------
+// The process
+// ---------------------------------------------------------------------------------------------
+
+// The folder that holds the running executable, without a trailing separator (the root is
+// "/"); empty when the system does not tell.
+std::string executableFolder();
+
+// The working folder's path, without a trailing separator (the root is "/"). False when it
+// cannot be had (removed while it was the working one, say); the path is then the name the
+// folder had, where the system still knows it, and else empty.
+bool workingFolder(std::string& path);
+bool changeWorkingFolder(const char* path);
+
+// Writes all bytes to standard output; false when it takes no more.
+bool writeStandardOutput(const char* bytes, std::size_t count);
+
+// ---------------------------------------------------------------------------------------------
+// Memory
+// ---------------------------------------------------------------------------------------------
+
+// Reserves `size` bytes of address space, readable and writable; memory is committed only as it
+// is written. Null when the address space is not there.
+std::uint8_t* reserveAddressSpace(std::int64_t size);
+void releaseAddressSpace(std::uint8_t* start, std::int64_t size);
+
+}  // namespace os

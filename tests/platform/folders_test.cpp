@@ -1,0 +1,185 @@
+// Folders through the platform seam: entries in batches, statuses relative to an open folder,
+// folder identities, and a folder that is removed while it is open.
+#include "platform/system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+struct Listed {
+    os::EntryKind kind;
+    int times;  // how often the folder's batches named it
+};
+
+// Every entry of the folder by name, read batch by batch; the batches' sizes go to `batchSizes`.
+std::map<std::string, Listed> readAll(os::Folder folder, os::EntryBatch& batch, std::vector<std::size_t>& batchSizes) {
+    std::map<std::string, Listed> names;
+    while (os::readEntries(folder, batch)) {
+        batchSizes.push_back(batch.count);
+        for (std::size_t i = 0; i < batch.count; ++i) {
+            const os::FolderEntry& entry = batch.entries[i];
+            EXPECT_EQ(entry.nameLength, std::strlen(entry.name)) << entry.name;
+            Listed& listed = names[entry.name];
+            listed.kind = entry.kind;
+            ++listed.times;
+        }
+    }
+    EXPECT_EQ(batch.count, 0u);
+    return names;
+}
+
+TEST(FolderEntries, AFolderBiggerThanABatchComesInSeveralBatchesEachEntryOnce) {
+    TempFolder folder;
+    constexpr int files = 5000;
+    for (int i = 0; i < files; ++i) folder.file("file-with-a-longish-name-" + std::to_string(i));
+    folder.folder("sub");
+    folder.link("to-sub", "sub");
+
+    const os::Folder open = os::openFolder(folder.path().c_str());
+    ASSERT_TRUE(open.isOpen());
+    const auto batch = std::make_unique<os::EntryBatch>();
+    std::vector<std::size_t> batchSizes;
+    const std::map<std::string, Listed> names = readAll(open, *batch, batchSizes);
+    os::closeFolder(open);
+
+    EXPECT_GE(batchSizes.size(), 3u);
+    for (std::size_t size : batchSizes) EXPECT_LE(size, os::kEntriesPerBatch);
+    ASSERT_EQ(names.size(), files + 4u);
+    for (const auto& [name, listed] : names) EXPECT_EQ(listed.times, 1) << name;
+    for (const char* name : {".", "..", "sub", "to-sub", "file-with-a-longish-name-0", "file-with-a-longish-name-4999"}) {
+        EXPECT_TRUE(names.contains(name)) << name;
+    }
+    // The listing may leave a kind unknown; what it tells must be right.
+    const auto toldOrUnknown = [&](const char* name, os::EntryKind kind) {
+        const os::EntryKind told = names.at(name).kind;
+        EXPECT_TRUE(told == kind || told == os::EntryKind::Unknown) << name;
+    };
+    toldOrUnknown("sub", os::EntryKind::Folder);
+    toldOrUnknown("to-sub", os::EntryKind::Link);
+    toldOrUnknown("file-with-a-longish-name-17", os::EntryKind::File);
+}
+
+TEST(FolderEntries, APathThatIsNoFolderDoesNotOpen) {
+    TempFolder folder;
+    folder.file("plain", "x");
+    folder.folder("sub");
+    folder.link("to-sub", "sub");
+    folder.link("dangling", "missing");
+    struct Case {
+        std::string path;
+        bool opens;
+    };
+    for (const Case& c : {Case{folder.path(), true}, Case{folder / "sub", true}, Case{folder / "to-sub", true},
+                          Case{folder / "plain", false}, Case{folder / "dangling", false}, Case{folder / "missing", false},
+                          Case{"", false}}) {
+        const os::Folder open = os::openFolder(c.path.c_str());
+        EXPECT_EQ(open.isOpen(), c.opens) << c.path;
+        os::closeFolder(open);
+    }
+}
+
+TEST(FolderStatus, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFolder) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    folder.file("data", std::string(1234, 'x'));
+    folder.touch("data", "2023-01-08 17:13:21");
+    folder.folder("sub");
+    folder.link("to-data", "data");
+    folder.link("to-sub", "sub");
+    folder.link("dangling", "missing");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    const os::Folder open = os::openFolder(folder.path().c_str());
+    ASSERT_TRUE(open.isOpen());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+    const std::string sameName = "a file of the same name in the working folder";
+    elsewhere.file("data", sameName);
+
+    struct stat expected;
+    ASSERT_EQ(stat((folder / "data").c_str(), &expected), 0);
+    struct Case {
+        const char* name;
+        bool readable;
+        os::EntryKind kind;
+    };
+    for (const Case& c : {Case{"data", true, os::EntryKind::File}, Case{"to-data", true, os::EntryKind::File},
+                          Case{"sub", true, os::EntryKind::Folder}, Case{"to-sub", true, os::EntryKind::Folder},
+                          Case{"pipe", true, os::EntryKind::Other}, Case{"dangling", false, {}},
+                          Case{"missing", false, {}}}) {
+        os::FileStatus status{};
+        ASSERT_EQ(os::fileStatusAt(open, c.name, status), c.readable) << c.name;
+        if (c.readable) {
+            EXPECT_EQ(status.kind, c.kind) << c.name;
+        }
+    }
+    os::FileStatus status{};
+    ASSERT_TRUE(os::fileStatusAt(open, "to-data", status));
+    EXPECT_EQ(status.size, 1234);
+    EXPECT_EQ(status.modified, expected.st_mtime);
+
+    // By path, a relative one is the working folder's.
+    ASSERT_TRUE(os::fileStatus("data", status));
+    EXPECT_EQ(status.size, static_cast<std::int64_t>(sameName.size()));
+    ASSERT_TRUE(os::fileStatus((folder / "data").c_str(), status));
+    EXPECT_EQ(status.size, 1234);
+    EXPECT_FALSE(os::fileStatus((folder / "dangling").c_str(), status));
+
+    std::filesystem::current_path(previous);
+    os::closeFolder(open);
+}
+
+TEST(FolderIdentity, NamesTheFolderWhateverPathLedToIt) {
+    TempFolder folder;
+    folder.folder("a");
+    folder.folder("b");
+    folder.link("to-a", "a");
+    const os::Folder parent = os::openFolder(folder.path().c_str());
+    const os::Folder a = os::openFolderAt(parent, "a");
+    const os::Folder b = os::openFolderAt(parent, "b");
+    const os::Folder toA = os::openFolder((folder / "to-a").c_str());
+    ASSERT_TRUE(a.isOpen() && b.isOpen() && toA.isOpen());
+    os::FolderIdentity idA{}, idB{}, idToA{};
+    ASSERT_TRUE(os::identifyFolder(a, idA));
+    ASSERT_TRUE(os::identifyFolder(b, idB));
+    ASSERT_TRUE(os::identifyFolder(toA, idToA));
+    EXPECT_EQ(idA, idToA);
+    EXPECT_NE(idA, idB);
+    for (os::Folder open : {parent, a, b, toA}) os::closeFolder(open);
+}
+
+// A folder removed while it is open reads as ended, and its status and entries are gone.
+TEST(FolderEntries, AFolderRemovedWhileOpenEndsItsReading) {
+    TempFolder folder;
+    const std::string gone = folder.folder("gone");
+    folder.file("gone/file", "x");
+    const os::Folder parent = os::openFolder(folder.path().c_str());
+    const os::Folder open = os::openFolderAt(parent, "gone");
+    ASSERT_TRUE(open.isOpen());
+    std::filesystem::remove_all(gone);
+
+    const auto batch = std::make_unique<os::EntryBatch>();
+    EXPECT_FALSE(os::readEntries(open, *batch));
+    EXPECT_EQ(batch->count, 0u);
+    os::FileStatus status{};
+    EXPECT_FALSE(os::fileStatusAt(open, "file", status));
+    EXPECT_FALSE(os::fileStatusAt(parent, "gone", status));
+    EXPECT_FALSE(os::openFolderAt(parent, "gone").isOpen());
+    os::closeFolder(open);
+    os::closeFolder(parent);
+}
+
+}  // namespace

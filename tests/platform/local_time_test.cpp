@@ -1,0 +1,55 @@
+// Local time through the platform seam: the fields of a moment in the zone loaded last.
+#include "platform/system.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class LocalTimeTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (hadZone) {
+            setenv("TZ", savedZone.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        os::loadTimeZone();
+    }
+    void zone(const char* name) {
+        setenv("TZ", name, 1);
+        os::loadTimeZone();
+    }
+    const bool hadZone = std::getenv("TZ") != nullptr;
+    const std::string savedZone = hadZone ? std::getenv("TZ") : "";
+};
+
+TEST_F(LocalTimeTest, GivesTheFieldsInTheZoneLoadedLast) {
+    struct Case {
+        const char* zone;
+        std::int64_t seconds;
+        os::LocalTime time;
+    };
+    // POSIX zone names count hours west of UTC: "XXX-3" is three hours east.
+    const Case cases[] = {
+        {"XXX-3", 0, {1970, 1, 1, 4, 3, 0, 0}},
+        {"UTC0", 0, {1970, 1, 1, 4, 0, 0, 0}},
+        {"XXX-3", 1673187201, {2023, 1, 8, 0, 17, 13, 21}},
+        {"XXX+5", 1709251199, {2024, 2, 29, 4, 18, 59, 59}},
+        {"UTC0", 253402300799, {9999, 12, 31, 5, 23, 59, 59}},
+    };
+    for (const Case& c : cases) {
+        zone(c.zone);
+        os::LocalTime time{};
+        ASSERT_TRUE(os::localTime(c.seconds, time)) << c.zone << " " << c.seconds;
+        const os::LocalTime& e = c.time;
+        EXPECT_EQ((std::array{time.year, time.month, time.day, time.weekday, time.hour, time.minute, time.second}),
+                  (std::array{e.year, e.month, e.day, e.weekday, e.hour, e.minute, e.second}))
+            << c.zone << " " << c.seconds;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The process through the platform seam: its executable's folder, its working folder (also one
+// removed under it) and standard output.
+#include "platform/system.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+TEST(ExecutableFolder, IsTheFolderOfTheRunningTestProgram) {
+    const char* build = std::getenv("TRELOOM_BUILD_DIR");
+    if (build == nullptr) GTEST_SKIP() << "TRELOOM_BUILD_DIR is not set";
+    EXPECT_EQ(os::executableFolder(), (std::filesystem::canonical(build) / "tests").string());
+}
+
+class WorkingFolder : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::current_path(previous); }
+    const std::filesystem::path previous = std::filesystem::current_path();
+};
+
+TEST_F(WorkingFolder, FollowsEachChangeAndRefusesAMissingFolder) {
+    TempFolder folder;
+    const std::string sub = folder.folder("sub");
+    const std::string real = std::filesystem::canonical(sub).string();
+    ASSERT_TRUE(os::changeWorkingFolder(sub.c_str()));
+    std::string path;
+    ASSERT_TRUE(os::workingFolder(path));
+    EXPECT_EQ(path, real);
+    EXPECT_FALSE(os::changeWorkingFolder((folder / "missing").c_str()));
+    ASSERT_TRUE(os::workingFolder(path));
+    EXPECT_EQ(path, real);
+}
+
+// A working folder removed under the process cannot be had, but it is still named.
+TEST_F(WorkingFolder, ARemovedOneIsNamedAndNeverAnotherFolder) {
+    TempFolder folder;
+    const std::string gone = std::filesystem::canonical(folder.folder("gone")).string();
+    ASSERT_TRUE(os::changeWorkingFolder(gone.c_str()));
+    std::filesystem::remove(gone);
+    std::string path = "something else";
+    EXPECT_FALSE(os::workingFolder(path));
+    EXPECT_EQ(path, gone);
+}
+
+TEST(StandardOutput, TakesABlockBiggerThanAPipeHoldsWhole) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::string block(1 << 20, 'x');
+    for (std::size_t i = 0; i < block.size(); i += 4096) block[i] = static_cast<char>('a' + i / 4096 % 26);
+    std::string received;
+    std::thread reader([&] {
+        char buffer[4096];
+        for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
+    });
+    const int savedOutput = dup(STDOUT_FILENO);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+    const bool written = os::writeStandardOutput(block.data(), block.size());
+    dup2(savedOutput, STDOUT_FILENO);
+    close(savedOutput);
+    reader.join();
+    close(ends[0]);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(received, block);
+}
+
+}  // namespace

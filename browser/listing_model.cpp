@@ -18,6 +18,7 @@
 #include "core/shown_view.h"
 #include "core/tree_walkers.h"
 #include "platform/separators.h"
+#include "platform/system.h"
 #include "screen/cursor_placement.h"
 #include "screen/help_screen.h"
 #include "screen/list_window.h"
@@ -52,14 +53,14 @@ std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(
 // walked, since the walkers would take the empty path for the root.
 bool folderBrowsed() { return !PATHTOENGAGE.empty(); }
 
-// The browsed folder's tree of folders or of files into the pool.
+// The browsed folder's tree of folders or of files into the tree walks' half of the pool.
 void walkIntoPool(bool folders) {
     const std::string path = walkPath();
     if (folders) {
-        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, TREELINESPOOL, POOLTOHOUSEPATHS_MAXSIZE,
                              POOLTOHOUSEPATHS_REALSIZE);
     } else {
-        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, TREELINESPOOL, POOLTOHOUSEPATHS_MAXSIZE,
                      POOLTOHOUSEPATHS_REALSIZE);
     }
 }
@@ -149,6 +150,8 @@ void DIRECTORYREAD() {
         FILESIRAW[k] = std::to_string(size);
         FILETM[k] = SWAPANDREMOVE(std::string_view(time, timeTextLength));
     }
+    // The records are read once, here: their memory goes back.
+    os::discardMemory(MHANDLEXMM, recordSize * ENTRIES);
 }
 
 void LISTINGBUILD() {
@@ -176,19 +179,25 @@ void TREEWALKANDPARSE(bool folders, bool reportParsing) {
         progressLine(" Parsing...");
         con::display();
     }
-    // Every line keeps its zero byte; the walk counted every path, the pool holds what fitted.
-    std::vector<std::string>& lines = FILEARRAY_TREE.items();
-    lines.clear();
-    lines.reserve(static_cast<std::size_t>(ENTRIES + 1));
-    const auto* used = reinterpret_cast<const char*>(MHANDLEXMM);
-    const char* end = used + POOLTOHOUSEPATHS_REALSIZE;
-    for (const char* line = used; line < end;) {
-        const auto* zero = static_cast<const char*>(std::memchr(line, 0, static_cast<std::size_t>(end - line)));
+    // Every line keeps its zero byte and stays where the walk wrote it; the walk counted every
+    // path, the pool holds what fitted. Pages beyond the lines hold nothing that is read again.
+    const auto* lines = reinterpret_cast<const char*>(TREELINESPOOL);
+    const std::int64_t used = POOLTOHOUSEPATHS_REALSIZE;
+    std::vector<std::int64_t> bounds;
+    bounds.reserve(static_cast<std::size_t>(ENTRIES + 1));
+    bounds.push_back(0);
+    for (std::int64_t at = 0; at < used;) {
+        const auto* zero = static_cast<const char*>(std::memchr(lines + at, 0, static_cast<std::size_t>(used - at)));
         if (zero == nullptr) break;
-        lines.emplace_back(line, zero + 1);
-        line = zero + 1;
+        at = zero + 1 - lines;
+        bounds.push_back(at);
     }
-    if (lines.empty()) lines.emplace_back(" Empty List");
+    if (bounds.size() > 1) {
+        FILEARRAY_TREE.view(lines, std::move(bounds));
+    } else {
+        FILEARRAY_TREE.assign({" Empty List"});
+    }
+    os::discardMemory(TREELINESPOOL + used, POOLTOHOUSEPATHS_MAXSIZE - used);
     FILECOUNT_TREE = FILEARRAY_TREE.size();
     FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "state/listing.h"
 #include "state/view.h"
@@ -13,8 +13,8 @@ namespace tl {
 // The directory view is shown (with or without a filter over it), not the tree slot.
 inline bool directoryViewShown() { return DIRORTREE_FLAG != 0; }
 
-// Line i (1 to shownCount()) of the view shown, without a copy: valid until its lines change.
-inline const std::string& shownLine(std::int64_t i) { return directoryViewShown() ? FILEARRAY[i] : FILEARRAY_TREE[i]; }
+// Line i (1 to shownCount()) of the view shown, read where it is kept: valid until its lines change.
+inline std::string_view shownLine(std::int64_t i) { return directoryViewShown() ? std::string_view(FILEARRAY[i]) : FILEARRAY_TREE[i]; }
 
 // The number of lines of the view shown.
 inline std::int64_t shownCount() { return directoryViewShown() ? FILECOUNT : FILECOUNT_TREE; }

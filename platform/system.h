@@ -6,7 +6,7 @@
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   local time    loadTimeZone, localTime
 //   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
-//   memory        reserveAddressSpace, releaseAddressSpace
+//   memory        reserveAddressSpace, releaseAddressSpace, discardMemory
 #pragma once
 
 #include <cstddef>
@@ -118,5 +118,8 @@ bool writeStandardOutput(const char* bytes, std::size_t count);
 // is written. Null when the address space is not there.
 std::uint8_t* reserveAddressSpace(std::int64_t size);
 void releaseAddressSpace(std::uint8_t* start, std::int64_t size);
+// Gives back the memory of the whole pages within [start, start + size) of a reservation; they
+// stay reserved and read as zeros until written again.
+void discardMemory(std::uint8_t* start, std::int64_t size);
 
 }  // namespace os

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/listing_model.h"
@@ -146,6 +147,25 @@ TEST_F(ListingModelTest, TreeWithoutFilesIsTheEmptyListLine) {
     EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
 }
 
+// Entering a folder reads only that folder: the tree loaded before still shows the same lines
+// when the view flips back to it.
+TEST_F(ListingModelTest, DirectoryReadLeavesTheTreeLinesAsTheyWere) {
+    folder.file("a/one", "1");
+    folder.file("a/two", "22");
+    folder.file("b/three", "333");
+    browse(folder.path());
+    tl::TREEWALKANDPARSE(false);
+    std::vector<std::string> tree;
+    for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) tree.emplace_back(tl::FILEARRAY_TREE[i]);
+    ASSERT_EQ(tree.size(), 3u);
+    for (const char* entered : {"a", "b"}) {
+        browse(folder.path() + "/" + entered);
+        loadDirectory();
+        ASSERT_EQ(tl::FILEARRAY_TREE.size(), 3);
+        for (std::int64_t i = 1; i <= 3; ++i) EXPECT_EQ(tl::FILEARRAY_TREE[i], tree[i - 1]) << entered << " " << i;
+    }
+}
+
 TEST_F(ListingModelTest, FullPoolLeavesOnlyWholeLinesAndCountsEveryPath) {
     for (int i = 0; i < 50; ++i) folder.file("file" + std::to_string(i));
     browse(folder.path());
@@ -155,7 +175,7 @@ TEST_F(ListingModelTest, FullPoolLeavesOnlyWholeLinesAndCountsEveryPath) {
         EXPECT_EQ(tl::ENTRIES, folders ? 1 : 50);
         EXPECT_GE(tl::FILECOUNT_TREE, 1);
         for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) {
-            const std::string& line = tl::FILEARRAY_TREE[i];
+            const std::string_view line = tl::FILEARRAY_TREE[i];
             EXPECT_TRUE(line == " Empty List" || line.back() == '\0') << line;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/state.h"
 
@@ -20,9 +21,7 @@ protected:
         FILEARRAY[2] = "";
         FILEARRAY[3] = "Path:        /home/";
         FILECOUNT = 3;
-        FILEARRAY_TREE.resize(2);
-        FILEARRAY_TREE[1] = std::string("/home/a.txt") + '\0';
-        FILEARRAY_TREE[2] = std::string("/home/b.txt") + '\0';
+        FILEARRAY_TREE.assign({std::string_view("/home/a.txt\0", 12), std::string_view("/home/b.txt\0", 12)});
         FILECOUNT_TREE = 2;
     }
     void TearDown() override { resetState(); }
@@ -34,15 +33,15 @@ TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
         std::int64_t dirOrTree;
         std::int64_t filesTree;
         std::int64_t foldersTree;
-        const OneBased<std::string>* lines;
+        bool directoryLines;  // FILEARRAY's lines, else FILEARRAY_TREE's
         std::int64_t count;
     };
     const Case cases[] = {
-        {-1, 1, 0, &FILEARRAY, 3},
-        {-1, 0, 1, &FILEARRAY, 3},
-        {0, 1, 0, &FILEARRAY_TREE, 2},
-        {0, 0, 1, &FILEARRAY_TREE, 2},
-        {0, 0, 0, &FILEARRAY_TREE, 2},
+        {-1, 1, 0, true, 3},
+        {-1, 0, 1, true, 3},
+        {0, 1, 0, false, 2},
+        {0, 0, 1, false, 2},
+        {0, 0, 0, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dirOrTree << " " << c.filesTree << " " << c.foldersTree);
@@ -52,9 +51,10 @@ TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
         EXPECT_EQ(directoryViewShown(), c.dirOrTree != 0);
         ASSERT_EQ(shownCount(), c.count);
         for (std::int64_t i = 1; i <= c.count; ++i) {
-            EXPECT_EQ(shownLine(i), (*c.lines)[i]) << i;
+            const std::string_view kept = c.directoryLines ? std::string_view(FILEARRAY[i]) : FILEARRAY_TREE[i];
+            EXPECT_EQ(shownLine(i), kept) << i;
             // The line is read where it is kept, never copied: the scroll path fetches every row.
-            EXPECT_EQ(shownLine(i).data(), (*c.lines)[i].data()) << i;
+            EXPECT_EQ(shownLine(i).data(), kept.data()) << i;
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen_test_support.h"
@@ -118,7 +119,7 @@ TEST(UpdateWindowFrame, TreeSlotShowsTheTreeLines) {
         freshWindow(30, 4);
         setLines(tl::FILEARRAY, {"dir 1", "dir 2", "dir 3", "dir 4", "dir 5", "dir 6"});
         tl::FILECOUNT = 6;
-        setLines(tl::FILEARRAY_TREE, {std::string("./a/b.txt\0", 10), std::string("./c.txt\0", 8)});
+        tl::FILEARRAY_TREE.assign({std::string_view("./a/b.txt\0", 10), std::string_view("./c.txt\0", 8)});
         tl::FILECOUNT_TREE = 2;
         tl::DIRORTREE_FLAG = 0;
         tl::TREEDUMPPOOLFLAG = filesTree;

@@ -3,9 +3,11 @@
 #include "browser/listing_model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "browser/pool_reservation.h"
@@ -52,6 +54,50 @@ std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(
 // No folder is browsed when the start folder could not be entered; then nothing is read or
 // walked, since the walkers would take the empty path for the root.
 bool folderBrowsed() { return !PATHTOENGAGE.empty(); }
+
+// The start folder's entries as the directory read just left them in the entry columns.
+class ListedColumns final : public StartFolderListing {
+public:
+    bool find(std::string_view name, ListedEntry& entry) override {
+        while (next_ <= POSIX_FILEDIRCOUNT && (FILENA[next_] == "." || FILENA[next_] == "..")) ++next_;
+        if (next_ > POSIX_FILEDIRCOUNT || FILENA[next_] != name) return false;
+        const std::string& size = FILESIRAW[next_];
+        entry.folder = FILETY[next_] == " DIRECTORY";
+        entry.size = 0;
+        std::from_chars(size.data(), size.data() + size.size(), entry.size);
+        entry.stamp = FILETM[next_].data();
+        ++next_;
+        return true;
+    }
+
+private:
+    std::int64_t next_ = 1;  // the entry to look at next
+};
+
+// Cuts the tree walk's lines in the pool, after each zero byte, into FILEARRAY_TREE.
+void parseTreeLines() {
+    // Every line keeps its zero byte and stays where the walk wrote it; the walk counted every
+    // path, the pool holds what fitted. Pages beyond the lines hold nothing that is read again.
+    const auto* lines = reinterpret_cast<const char*>(TREELINESPOOL);
+    const std::int64_t used = POOLTOHOUSEPATHS_REALSIZE;
+    std::vector<std::int64_t> bounds;
+    bounds.reserve(static_cast<std::size_t>(ENTRIES + 1));
+    bounds.push_back(0);
+    for (std::int64_t at = 0; at < used;) {
+        const auto* zero = static_cast<const char*>(std::memchr(lines + at, 0, static_cast<std::size_t>(used - at)));
+        if (zero == nullptr) break;
+        at = zero + 1 - lines;
+        bounds.push_back(at);
+    }
+    if (bounds.size() > 1) {
+        FILEARRAY_TREE.view(lines, std::move(bounds));
+    } else {
+        FILEARRAY_TREE.assign({" Empty List"});
+    }
+    os::discardMemory(TREELINESPOOL + used, POOLTOHOUSEPATHS_MAXSIZE - used);
+    FILECOUNT_TREE = FILEARRAY_TREE.size();
+    FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
+}
 
 // The browsed folder's tree of folders or of files into the tree walks' half of the pool.
 void walkIntoPool(bool folders) {
@@ -100,14 +146,25 @@ void INITIALLOAD() {
     progressLine(" All Directories-and-Files in the current DIRECTORY (counting '.' and '..'): " +
                  ADDCOMMAS(POSIX_FILEDIRCOUNT));
     con::display();
+    // The count of the tree and the files tree come from one walk, which takes the statuses of
+    // the start folder's entries from the directory read.
     ENTRIES = FLD = FLS = 0;
-    if (folderBrowsed()) treedumpMORE(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS);
+    std::int64_t treeFiles = 0;
+    POOLTOHOUSEPATHS_REALSIZE = 0;
+    if (folderBrowsed()) {
+        ListedColumns listed;
+        treedumpMOREandPOOL(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS, treeFiles, TREELINESPOOL,
+                            POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE, &listed);
+    }
     std::fflush(stdout);
     progressLine(" All Directories-and-Files in the current TREE (not counting '.' and '..'): " + ADDCOMMAS(ENTRIES) +
                  " where " + ADDCOMMAS(std::max<std::int64_t>(FLD - 1, 0)) + "/" + ADDCOMMAS(FLS) +
                  " Directories/Files");
     progressLine(" Done Reading.");
-    TREEWALKANDPARSE(false, true);
+    ENTRIES = treeFiles;
+    progressLine(" Parsing...");
+    con::display();
+    parseTreeLines();
     FILTER_APPLY_FLAG = 0;
     DIRORTREE_FLAG = -1;
     FILEARRAYWINDOW.resize(YDIMROW);
@@ -171,35 +228,11 @@ void LISTINGBUILD() {
     FILEARRAY[n + 5] = "TotalSize:   " + ADDCOMMASPADDEDLEN(TOTALSIZE);
 }
 
-void TREEWALKANDPARSE(bool folders, bool reportParsing) {
+void TREEWALKANDPARSE(bool folders) {
     ENTRIES = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
     if (folderBrowsed()) walkIntoPool(folders);
-    if (reportParsing) {
-        progressLine(" Parsing...");
-        con::display();
-    }
-    // Every line keeps its zero byte and stays where the walk wrote it; the walk counted every
-    // path, the pool holds what fitted. Pages beyond the lines hold nothing that is read again.
-    const auto* lines = reinterpret_cast<const char*>(TREELINESPOOL);
-    const std::int64_t used = POOLTOHOUSEPATHS_REALSIZE;
-    std::vector<std::int64_t> bounds;
-    bounds.reserve(static_cast<std::size_t>(ENTRIES + 1));
-    bounds.push_back(0);
-    for (std::int64_t at = 0; at < used;) {
-        const auto* zero = static_cast<const char*>(std::memchr(lines + at, 0, static_cast<std::size_t>(used - at)));
-        if (zero == nullptr) break;
-        at = zero + 1 - lines;
-        bounds.push_back(at);
-    }
-    if (bounds.size() > 1) {
-        FILEARRAY_TREE.view(lines, std::move(bounds));
-    } else {
-        FILEARRAY_TREE.assign({" Empty List"});
-    }
-    os::discardMemory(TREELINESPOOL + used, POOLTOHOUSEPATHS_MAXSIZE - used);
-    FILECOUNT_TREE = FILEARRAY_TREE.size();
-    FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
+    parseTreeLines();
 }
 
 void PAINTFROMTOP() {

@@ -37,6 +37,8 @@ constexpr std::int64_t recordTimeOffset = 9;
 constexpr std::int64_t recordNameOffset = 33;
 constexpr std::int64_t timeTextLength = 24;
 constexpr std::int64_t nameFieldLength = 256;
+// Records read before their memory is given back, so that records and columns do not add up.
+constexpr std::int64_t discardedRecords = 4096;
 
 void progressLine(const std::string& text) { con::printLine(con::timeText() + text); }
 
@@ -202,12 +204,16 @@ void DIRECTORYREAD() {
             ++POSIX_FILECOUNT;
             FILETY[k] = " FILE.....";
         }
-        FILENA[k].assign(name, static_cast<std::size_t>(nameLength));
+        // Made at its length rather than assigned, which may double the space it takes.
+        FILENA[k] = std::string(name, static_cast<std::size_t>(nameLength));
         FILESI[k] = ADDCOMMASPADDEDLEN(size);
         FILESIRAW[k] = std::to_string(size);
         FILETM[k] = SWAPANDREMOVE(std::string_view(time, timeTextLength));
+        // The records are read once, here: their memory goes back as the columns take their place.
+        if (j % discardedRecords == 0) {
+            os::discardMemory(MHANDLEXMM + recordSize * (j - discardedRecords), recordSize * discardedRecords);
+        }
     }
-    // The records are read once, here: their memory goes back.
     os::discardMemory(MHANDLEXMM, recordSize * ENTRIES);
 }
 
@@ -218,8 +224,14 @@ void LISTINGBUILD() {
     TOTALSIZE = 0;
     const std::int64_t n = POSIX_FILEDIRCOUNT;
     for (std::int64_t i = 1; i <= n; ++i) {
-        TOTALSIZE = addToTotalSize(TOTALSIZE, std::stoll(FILESIRAW[i]));
-        FILEARRAY[i] = FILETY[i] + "  " + FILESI[i] + "  " + FILETM[i] + "  " + FILENA[i];
+        const std::string& raw = FILESIRAW[i];
+        std::int64_t size = 0;
+        std::from_chars(raw.data(), raw.data() + raw.size(), size);
+        TOTALSIZE = addToTotalSize(TOTALSIZE, size);
+        // Built at its exact length: a folder may hold millions of entries.
+        std::string& line = FILEARRAY[i];
+        line.reserve(FILETY[i].size() + FILESI[i].size() + FILETM[i].size() + FILENA[i].size() + 6);
+        line.append(FILETY[i]).append("  ").append(FILESI[i]).append("  ").append(FILETM[i]).append("  ").append(FILENA[i]);
     }
     FILEARRAY[n + 1] = "";
     FILEARRAY[n + 2] = "Path:        " + PATHTOENGAGE;

@@ -71,6 +71,28 @@ TEST_F(ListingModelTest, DirectoryViewListsEntriesInFolderOrderWithTheFooter) {
     EXPECT_EQ(tl::TOTALSIZE, total);
 }
 
+// A folder of thousands of entries lists each one in full, however its records are read.
+TEST_F(ListingModelTest, FolderOfThousandsListsEveryEntryInFolderOrder) {
+    constexpr int kFiles = 9000;
+    for (int i = 0; i < kFiles; ++i) folder.file("entry_" + std::to_string(i), std::string(i % 7, 'x'));
+    pool.assign(8 << 20, 0);
+    tl::MHANDLEXMM = pool.data();
+    tl::TREELINESPOOL = pool.data() + (4 << 20);
+    tl::POOLTOHOUSEPATHS_MAXSIZE = 4 << 20;
+    browse(folder.path());
+    loadDirectory();
+
+    const std::vector<std::string> order = directoryOrder(folder.path());
+    ASSERT_EQ(tl::POSIX_FILEDIRCOUNT, kFiles + 2);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        const std::string& line = tl::FILEARRAY[static_cast<std::int64_t>(i) + 1];
+        ASSERT_EQ(line.substr(58), order[i]);
+        EXPECT_EQ(line.substr(0, 10), order[i].starts_with("entry_") ? " FILE....." : " DIRECTORY");
+        EXPECT_EQ(line.substr(12, 19), tl::ADDCOMMASPADDEDLEN(sizeOf(folder / order[i])));
+    }
+}
+
 TEST_F(ListingModelTest, FolderOfOnlyDotEntriesListsThemAndTheFooter) {
     browse(folder.path());
     loadDirectory();

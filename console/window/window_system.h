@@ -44,7 +44,14 @@ void resizeWindow(int width, int height);
 void setFullScreen(bool on);
 // Puts the pointer on a pixel of the client area.
 void warpPointer(int x, int y);
+// Shows the back buffer; its content is undefined afterwards.
 void swapBuffers();
+// True when presentRows() can show part of the back buffer and leaves the back buffer as it is,
+// so that a frame need draw only what changed; swapBuffers() is then never used.
+bool keepsBackBuffer();
+// Shows the back buffer's rows top to top + height - 1, in pixels from the top; only when
+// keepsBackBuffer().
+void presentRows(int top, int height);
 
 // Hands the key presses and releases that have arrived to offerKey() and the input tables.
 void readKeyboard();

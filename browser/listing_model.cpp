@@ -128,6 +128,11 @@ std::string walkPath() {
     return path;
 }
 
+std::string withSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != SEPARATOR) folder += SEPARATOR;
+    return folder;
+}
+
 void INITIALLOAD() {
     locateHidden(1, 1);
     con::setColor(9, 0);
@@ -269,6 +274,13 @@ void VIEWRESET() {
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
     con::display();
+}
+
+void flipView() {
+    FILTER_APPLY_FLAG = 0;
+    DIRORTREE_FLAG = ~DIRORTREE_FLAG;
+    takeShownCounts();
+    VIEWRESET();
 }
 
 }  // namespace tl

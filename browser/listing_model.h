@@ -25,6 +25,8 @@ void takeShownCounts();
 void PAINTFROMTOP();
 // PAINTFROMTOP with the position readout, presented.
 void VIEWRESET();
+// The directory view and the tree slot trade places, without a filter, shown from the top.
+void flipView();
 
 // total + size, held at the largest (or smallest) 64-bit value instead of wrapping past it: a
 // folder of sparse files can claim more than 2^63 bytes.
@@ -32,5 +34,9 @@ std::int64_t addToTotalSize(std::int64_t total, std::int64_t size);
 
 // The browsed folder as the walkers take it: without its separator (empty for the root).
 std::string walkPath();
+
+// A folder path as the browser keeps it: ending with the separator. The empty path, no folder,
+// stays empty.
+std::string withSeparator(std::string folder);
 
 }  // namespace tl

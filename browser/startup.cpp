@@ -12,7 +12,6 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "core/date_texts.h"
-#include "platform/separators.h"
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
@@ -23,12 +22,6 @@ namespace {
 
 constexpr int windowLeft = 102;
 constexpr int windowTop = 3;
-
-// A folder path as the browser keeps it; the empty path, no folder, stays empty.
-std::string withSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != SEPARATOR) folder += SEPARATOR;
-    return folder;
-}
 
 // The start folder becomes the working one. One that cannot be entered (removed before the
 // start, say) has been reported by the error dialog, and then no folder is browsed: never
@@ -54,7 +47,8 @@ void openingAnimation() {
 }  // namespace
 
 // Until a key is typed or the wheel turns, the user may resize the window; the loop shows the
-// size in cells that the window would give.
+// size in cells that the window would give. Each poll ends with a pause of a millisecond, which
+// no one can see and which keeps the wait from spinning a core.
 void WAITFORKEY() {
     WAITINGFORAKEY.clear();
     while (WAITINGFORAKEY.empty() && MWHEEL == 0) {
@@ -70,6 +64,7 @@ void WAITFORKEY() {
                    "), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
         WAITINGFORAKEY = con::typedKey();
         con::display();
+        con::delay(0.001);
     }
 }
 

@@ -34,6 +34,8 @@ enum class Error {
     OutOfMemory,
     BadFileNumber,
     FileAlreadyOpen,
+    PathFileAccess,
+    DeviceIO,
 };
 const char* errorText(Error error);
 void raiseError(Error error, std::string_view detail = {});
@@ -179,12 +181,15 @@ void limit(int passesPerSecond);
 bool fileExists(const std::string& path);
 // File numbers are 1 or more; each open file holds one until it is closed.
 int freeFile();
-// A text file read line by line. Each failure raises the error dialog; after "continue" the
-// open gives false and the file number stays closed.
+// Only a regular file opens, for reading: a missing one, a folder, a named pipe or a device
+// raises the error dialog, and after "continue" the open gives false and the number stays free.
+// A text file is read line by line.
 bool openText(const std::string& path, int fileNumber);
 std::string readLine(int fileNumber);
 bool endOfFile(int fileNumber);
-// A file read by byte offset; bytes past the end read as zero.
+// A file read by byte offset: each read is one positioned read of the file (it moves no file
+// position), and the part of the buffer beyond the file's end reads as zero bytes. A read that
+// fails raises the error dialog; the bytes it did not get read as zero bytes.
 bool openBinary(const std::string& path, int fileNumber);
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length);
 std::int64_t fileLength(int fileNumber);

@@ -1,4 +1,5 @@
 // Files by number (text read line by line, or bytes at an offset), folders and memory blocks.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,20 +39,32 @@ OpenFile* find(int fileNumber) {
     return nullptr;
 }
 
+// A missing file is "not found"; anything else that keeps it from being read is an access error.
+Error openError(int error) { return error == ENOENT || error == ENOTDIR ? Error::FileNotFound : Error::PathFileAccess; }
+
+// The file is opened without blocking and its kind checked on the open descriptor, so an entry
+// replaced by a named pipe or a device after it was listed can neither hang the program nor be
+// read as a file.
 bool open(const std::string& path, int fileNumber) {
     if (openFiles().contains(fileNumber)) {
         raiseError(Error::FileAlreadyOpen, "file number " + std::to_string(fileNumber));
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        raiseError(Error::FileNotFound, path);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        raiseError(openError(errno), path);
         return false;
     }
     struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(file);
-        raiseError(Error::FileNotFound, path);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        raiseError(Error::PathFileAccess, path + " is not a regular file");
+        return false;
+    }
+    std::FILE* file = fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        raiseError(Error::OutOfMemory, path);
         return false;
     }
     openFiles()[fileNumber] = OpenFile{file, false};
@@ -110,17 +123,20 @@ bool endOfFile(int fileNumber) {
 bool openBinary(const std::string& path, int fileNumber) { return open(path, fileNumber); }
 
 void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t length) {
-    std::memset(buffer, 0, length);
-    OpenFile* open = find(fileNumber);
-    if (open == nullptr || offset < 0) return;
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = pread(fileno(open->file), bytes + done, length - done, offset + static_cast<std::int64_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
+    OpenFile* open = find(fileNumber);
+    if (open != nullptr && offset >= 0) {
+        const int descriptor = fileno(open->file);
+        while (done < length) {
+            const ssize_t got = pread(descriptor, bytes + done, length - done, offset + static_cast<std::int64_t>(done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) raiseError(Error::DeviceIO, "file number " + std::to_string(fileNumber) + ": " + std::strerror(errno));
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
     }
+    std::memset(bytes + done, 0, length - done);
 }
 
 std::int64_t fileLength(int fileNumber) {

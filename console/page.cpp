@@ -35,19 +35,31 @@ void Page::lineBreak() {
 }
 
 // A wrap is left pending after the last column, so that a text ending in the last cell of the
-// last row does not scroll; the next character or line break takes it.
+// last row does not scroll; the next character or line break takes it. With control glyphs on,
+// every byte is a cell, so the text goes in row-long runs.
 void Page::print(std::string_view text) {
     if (columns == 0) return;
-    for (unsigned char code : text) {
-        if (!controlGlyphs) {
-            if (code == 13 || code == 10) {
-                lineBreak();
-                continue;
-            }
-            if (code == 7) continue;
+    const auto fg = static_cast<std::uint8_t>(foreground);
+    const auto bg = static_cast<std::uint8_t>(background);
+    if (controlGlyphs) {
+        while (!text.empty()) {
+            if (column > columns) lineBreak();
+            const std::size_t run = std::min(text.size(), static_cast<std::size_t>(columns - column + 1));
+            Cell* out = &at(row, column);
+            for (std::size_t i = 0; i < run; ++i) out[i] = Cell{static_cast<unsigned char>(text[i]), fg, bg};
+            column += static_cast<int>(run);
+            text.remove_prefix(run);
         }
+        return;
+    }
+    for (unsigned char code : text) {
+        if (code == 13 || code == 10) {
+            lineBreak();
+            continue;
+        }
+        if (code == 7) continue;
         if (column > columns) lineBreak();
-        at(row, column) = Cell{code, static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background)};
+        at(row, column) = Cell{code, fg, bg};
         ++column;
     }
 }

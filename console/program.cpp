@@ -28,6 +28,8 @@ const char* errorText(Error error) {
         case Error::OutOfMemory: return "Out of memory";
         case Error::BadFileNumber: return "Bad file name or number";
         case Error::FileAlreadyOpen: return "File already open";
+        case Error::PathFileAccess: return "Path/File access error";
+        case Error::DeviceIO: return "Device I/O error";
     }
     return "Unknown error";
 }

@@ -70,13 +70,13 @@ void UPDATEWINDOWFRAME(std::int64_t fg, std::int64_t bg) {
             con::print(blanks);
         }
     }
-    const std::int64_t rows = MIN(YDIMROW, count);
-    for (std::int64_t r = 1; r <= rows; ++r) {
-        std::string& row = FILEARRAYWINDOW[r];
-        makeRowText(row, shownLine(FILE_FRAME_Y + r - 1));
+    std::int64_t r = 0;
+    forEachShownLine(FILE_FRAME_Y, MIN(YDIMROW, count), [&r](std::string_view line) {
+        std::string& row = FILEARRAYWINDOW[++r];
+        makeRowText(row, line);
         locateHidden(r, 1);
         con::print(row);
-    }
+    });
 }
 
 void UPDATECLINE(std::int64_t row, std::int64_t column, std::int64_t fg, std::int64_t bg, std::int64_t index) {

@@ -32,7 +32,8 @@ struct Button {
     std::string_view label;
 };
 
-constexpr std::array<Button, 13> kButtons = {{
+// Indexed by SidePanelButton.
+constexpr std::array<Button, sidePanelButtonCount> kButtons = {{
     {1, Anchor::Top, 2, "Top - Ctrl+Home"},
     {1, Anchor::Top, 5, "PgUp"},
     {1, Anchor::Top, 8, "Up"},
@@ -48,8 +49,11 @@ constexpr std::array<Button, 13> kButtons = {{
     {4, Anchor::Bottom, 3, "End - Ctrl+End"},
 }};
 
-std::int64_t boxTop(const Button& button, std::int64_t top, std::int64_t bottom) {
-    return button.anchor == Anchor::Top ? top + button.offset : bottom - button.offset;
+SidePanelButtonPlace placeOf(std::size_t index, std::int64_t top, std::int64_t left, std::int64_t bottom,
+                             std::int64_t right) {
+    const Button& button = kButtons[index];
+    const std::int64_t boxTop = button.anchor == Anchor::Top ? top + button.offset : bottom - button.offset;
+    return {boxTop, left + 2, boxTop + 2, right - 2, boxTop + 1, left + 4, button.label};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -73,6 +77,11 @@ void printColourLegend(std::int64_t bg, std::int64_t row, std::int64_t column) {
 
 }  // namespace
 
+SidePanelButtonPlace sidePanelButtonPlace(SidePanelButton button, std::int64_t top, std::int64_t left,
+                                          std::int64_t bottom, std::int64_t right) {
+    return placeOf(static_cast<std::size_t>(button), top, left, bottom, right);
+}
+
 void DRAWBOXCAPTION(std::int64_t bg, std::int64_t top, std::int64_t left, std::int64_t bottom, std::int64_t right,
                     std::string_view caption) {
     const PrintPosition position = printPosition();
@@ -85,12 +94,13 @@ void DRAWBOXCAPTION(std::int64_t bg, std::int64_t top, std::int64_t left, std::i
         std::size_t end = first;
         while (end < kButtons.size() && kButtons[end].group == kButtons[first].group) ++end;
         for (std::size_t i = first; i < end; ++i) {
-            const std::int64_t row = boxTop(kButtons[i], top, bottom);
-            DRAWBUTTONHI(bg, row, left + 2, row + 2, right - 2);
+            const SidePanelButtonPlace box = placeOf(i, top, left, bottom, right);
+            DRAWBUTTONHI(bg, box.top, box.left, box.bottom, box.right);
         }
         con::setColor(kDark, static_cast<int>(bg));
         for (std::size_t i = first; i < end; ++i) {
-            printClipped(boxTop(kButtons[i], top, bottom) + 1, left + 4, kButtons[i].label);
+            const SidePanelButtonPlace button = placeOf(i, top, left, bottom, right);
+            printClipped(button.labelRow, button.labelColumn, button.label);
         }
         first = end;
     }

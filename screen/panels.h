@@ -8,6 +8,39 @@
 
 namespace tl {
 
+// The side panel's buttons, in the order DRAWBOXCAPTION draws them.
+enum class SidePanelButton {
+    top,
+    pageUp,
+    lineUp,
+    sortByType,
+    sortBySize,
+    sortByTime,
+    sortByName,
+    enter,
+    viewToggle,
+    quit,
+    lineDown,
+    pageDown,
+    end,
+};
+inline constexpr int sidePanelButtonCount = 13;
+
+// Where a button of the side panel over rows top..bottom and columns left..right stands: its
+// three-row box, which is also the area where the pointer is on it, and its label in the box's
+// middle row.
+struct SidePanelButtonPlace {
+    std::int64_t top;
+    std::int64_t left;
+    std::int64_t bottom;
+    std::int64_t right;
+    std::int64_t labelRow;
+    std::int64_t labelColumn;
+    std::string_view label;
+};
+SidePanelButtonPlace sidePanelButtonPlace(SidePanelButton button, std::int64_t top, std::int64_t left,
+                                          std::int64_t bottom, std::int64_t right);
+
 // The side panel over rows top..bottom and columns left..right on background bg: a raised frame
 // with "[ caption ]" on its top edge (left out when the caption is empty) holding 13 labelled
 // raised buttons, three groups from the top and one from the bottom. Then repaints the list

@@ -24,14 +24,15 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 std::int64_t statusRow() { return YDIMROW + 1; }
 
 // The status row is the screen's last row, so a text that ran past the screen's last column
-// would scroll the whole screen up. What falls left of column 1 or right of the last column of
-// a narrow screen is left out; whatever fits stays where it belongs.
+// would scroll the whole screen up; and it is only as wide as the list, the side panel's bottom
+// edge standing right of it. What falls left of column 1 or right of column XDIMCOL or of the
+// screen's last column is left out; whatever fits stays where it belongs.
 void printOnStatusRow(std::int64_t column, std::string_view text) {
     if (column < 1) {
         text.remove_prefix(std::min(static_cast<std::size_t>(1 - column), text.size()));
         column = 1;
     }
-    const std::int64_t room = con::screenColumns() - column + 1;
+    const std::int64_t room = std::min<std::int64_t>(con::screenColumns(), XDIMCOL) - column + 1;
     if (room <= 0 || text.empty()) return;
     locateHidden(statusRow(), column);
     con::print(text.substr(0, static_cast<std::size_t>(room)));

@@ -24,18 +24,9 @@ public:
     }
 
     // Copies of the lines, in a block of their own.
-    void assign(std::initializer_list<std::string_view> lines) {
-        own_.clear();
-        bounds_.assign(1, 0);
-        for (std::string_view line : lines) {
-            own_.append(line);
-            bounds_.push_back(static_cast<std::int64_t>(own_.size()));
-        }
-        owned_ = true;
-        bytes_ = nullptr;
-    }
+    void assign(std::initializer_list<std::string_view> lines) { copy(lines); }
+    void assign(const std::vector<std::string>& lines) { copy(lines); }
 
-    void clear() { view(nullptr, {}); }
     std::int64_t size() const { return bounds_.empty() ? 0 : static_cast<std::int64_t>(bounds_.size()) - 1; }
 
     std::string_view operator[](std::int64_t index) const {
@@ -48,6 +39,18 @@ public:
     }
 
 private:
+    template <class Lines>
+    void copy(const Lines& lines) {
+        own_.clear();
+        bounds_.assign(1, 0);
+        for (const auto& line : lines) {
+            own_.append(line);
+            bounds_.push_back(static_cast<std::int64_t>(own_.size()));
+        }
+        owned_ = true;
+        bytes_ = nullptr;
+    }
+
     const char* bytes_ = nullptr;        // the caller's block of the lines, unless owned_
     std::vector<std::int64_t> bounds_;   // where each line starts, and after the last where it ends
     std::string own_;                    // the block of copied lines

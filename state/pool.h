@@ -1,6 +1,6 @@
-// The path pool that the directory reader and the tree walkers fill, and the file view's open file.
-// The pool is reserved once at the initial load and reused for the whole run: one half for the
-// directory reads, the other for the tree walks, whose lines stay there while they are shown.
+// The path pool that the directory reader and the tree walkers fill. The pool is reserved once at
+// the initial load and reused for the whole run: one half for the directory reads, the other for
+// the tree walks, whose lines stay there while they are shown.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,6 @@ namespace tl {
     VALUE(std::int64_t, POOLTOHOUSEPATHS_MAXSIZE, 0)   /* capacity in bytes of each of the two */ \
     VALUE(std::int64_t, POOLTOHOUSEPATHS_REALSIZE, 0)  /* bytes in use; 0 after an overflow */ \
     VALUE(std::int64_t, ENTRIES, 0)                    /* records or lines the last reader put into the pool */ \
-    VALUE(std::int32_t, FFF, 0)                        /* file number open in the file view; stays open until the next */ \
 
 TL_POOL_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 

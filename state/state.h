@@ -15,6 +15,7 @@
 #include "state/combo_flags.h"
 #include "state/cursor.h"
 #include "state/detection.h"
+#include "state/file_view.h"
 #include "state/folders.h"
 #include "state/geometry.h"
 #include "state/input.h"
@@ -31,6 +32,7 @@
     TL_COMBO_FLAGS_GLOBALS(VALUE, OBJECT)      \
     TL_CURSOR_GLOBALS(VALUE, OBJECT)           \
     TL_DETECTION_GLOBALS(VALUE, OBJECT)        \
+    TL_FILE_VIEW_GLOBALS(VALUE, OBJECT)        \
     TL_FOLDERS_GLOBALS(VALUE, OBJECT)          \
     TL_GEOMETRY_GLOBALS(VALUE, OBJECT)         \
     TL_INPUT_GLOBALS(VALUE, OBJECT)            \

@@ -1,8 +1,9 @@
-// The whole process's CPU use while the browser sits idle at its top pass rate: the program with
-// its window backend, on an X server of its own (Xvfb) unless DISPLAY names one, in a small
-// folder, the settings giving the rows so that start-up does not wait. The CPU time of every
-// thread is read from /proc over 10 s of the first idle minute, when the loop runs 505 passes a
-// second. Prints "NAME: VALUE UNIT" lines.
+// The whole process's CPU use while the browser sits idle at its top pass rate, and while its
+// start-up waits for a key: the program with its window backend, on an X server of its own (Xvfb)
+// unless DISPLAY names one, in a small folder. Idle, the settings give the rows so that start-up
+// does not wait, and the CPU time of every thread is read from /proc over 10 s of the first idle
+// minute, when the loop runs 505 passes a second; waiting, the settings give no rows, and the
+// same 10 s are taken from the wait. Prints "NAME: VALUE UNIT" lines.
 //   treloom_bench_idle_cpu [PROGRAM [TEMP_FOLDER]]
 #include <fcntl.h>
 #include <signal.h>
@@ -77,6 +78,35 @@ double cpuSeconds(pid_t pid) {
 
 bool alive(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
+// Starts the program in the start folder with the given settings file and prints its CPU use over
+// kIdle once kStartUp has passed, as "NAME_cpu_seconds" and "NAME_cpu_share". False when the
+// program did not last that long.
+bool measure(const fs::path& base, const std::string& settings, const std::string& name) {
+    std::ofstream(base / "resources" / "Treloom.ini") << settings;
+    fs::current_path(base / "start");
+    const pid_t browser = spawn({(base / "resources" / "treloom").string()});
+    std::this_thread::sleep_for(kStartUp);
+    if (!alive(browser)) {
+        std::fprintf(stderr, "the program ended during start-up\n");
+        return false;
+    }
+    const double cpuBefore = cpuSeconds(browser);
+    const Clock::time_point wallBefore = Clock::now();
+    std::this_thread::sleep_for(kIdle);
+    const double cpu = cpuSeconds(browser) - cpuBefore;
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    const bool stillRunning = alive(browser);
+    stop(browser);
+    if (!stillRunning) {
+        std::fprintf(stderr, "the program ended while idle\n");
+        return false;
+    }
+    std::printf("%s_cpu_seconds: %.3f s\n", name.c_str(), cpu);
+    std::printf("%s_cpu_share: %.2f %%\n", name.c_str(), 100.0 * cpu / wall);
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,35 +118,14 @@ int main(int argc, char** argv) {
     // The resource folder is the executable's: a copy of the program beside its settings file.
     fs::create_directories(base / "resources");
     fs::copy_file(program, base / "resources" / "treloom");
-    std::ofstream(base / "resources" / "Treloom.ini") << "\n186\n48\n1\n";
 
     if (!bench::ensureDisplay()) {
         std::fprintf(stderr, "no DISPLAY, and Xvfb cannot be started\n");
         return 1;
     }
-
-    fs::current_path(base / "start");
-    const pid_t browser = spawn({(base / "resources" / "treloom").string()});
-    std::this_thread::sleep_for(kStartUp);
-    if (!alive(browser)) {
-        std::fprintf(stderr, "the program ended during start-up\n");
-        return 1;
-    }
-    const double cpuBefore = cpuSeconds(browser);
-    const Clock::time_point wallBefore = Clock::now();
-    std::this_thread::sleep_for(kIdle);
-    const double cpu = cpuSeconds(browser) - cpuBefore;
-    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-    const bool stillRunning = alive(browser);
-
-    stop(browser);
+    // The main loop idle at its top rate; then start-up waiting for a key, with no row count given.
+    const bool measured = measure(base, "\n186\n48\n1\n", "idle") && measure(base, "\n186\n\n1\n", "startup_wait");
     fs::current_path("/");
     fs::remove_all(base);
-    if (!stillRunning) {
-        std::fprintf(stderr, "the program ended while idle\n");
-        return 1;
-    }
-    std::printf("idle_cpu_seconds: %.3f s\n", cpu);
-    std::printf("idle_cpu_share: %.2f %%\n", 100.0 * cpu / wall);
-    return 0;
+    return measured ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, and consuming the double tap that asked for it.
+// its work, the clock of timed runs, and consuming the double tap or the clicks that asked for it.
 #include "browser/actions/action_basics.h"
+
+#include <cmath>
 
 #include "state/cursor.h"
 #include "state/timing.h"
@@ -29,11 +31,18 @@ void showDone(std::string text) {
     con::display();
 }
 
+std::int64_t wholeSecondsSinceMidnight() { return static_cast<std::int64_t>(std::nearbyint(con::coarseTimer())); }
+
 void consumeDoubleTap(std::int64_t& flag, TapLog& taps, TapLog& holds) {
     markActivity();
     flag = 0;
     taps.fill(0);
     holds.fill(0);
+}
+
+void forgetLeftClicks() {
+    BUTTON1LOG_FIRSTDETECTION.fill(0);
+    BUTTON1LOG_FORHOWLONGHOLDED.fill(0);
 }
 
 }  // namespace tl

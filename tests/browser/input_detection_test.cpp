@@ -324,6 +324,7 @@ TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
         std::function<void()> before;  // before the press
         std::function<void()> at3;     // input taken by the pass at noon + 3 s
         bool quits;
+        int column = 5;                // where the button is held
     };
     const auto holdKey = [](con::KeyCode k) {
         return [k] {
@@ -348,13 +349,13 @@ TEST_F(InputDetection, LeftHoldQuitsOnlyWhenHeldStillAndArmed) {
         {"right Shift", [] {}, holdKey(key::rightShift), true},
         {"right Ctrl", [] {}, holdKey(key::rightCtrl), true},
         {"side panel shown", [] { tl::RIBBONFLAG = 1; }, [] {}, false},
-        {"on the scroll strip", [] { tl::SCROLLBARFLAG = 1; }, [] {}, false},
+        {"on the scroll strip", [] {}, [] {}, false, kColumns - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshBrowser();
         c.before();
-        headless::mouseMove(5, 3);
+        headless::mouseMove(c.column, 3);
         passAt(1.0);
         headless::mousePress(1);
         passAt(2.0);
@@ -443,12 +444,20 @@ TEST_F(InputDetection, RightHoldSignalLastsTheFiringPassOnly) {
     for (const double at : {3.0, 6.5, 9.0}) EXPECT_EQ(signalAt(at), 0) << "moved away, at " << at;
 }
 
-// Two clicks each pressed in one pass and released in the next.
+// A pass's mouse detection alone, at a time of the virtual clock: the double click's consumer, a
+// later step of the pass, is left out, so its flag stays to be read.
+void detectMouseAt(double seconds) {
+    clockAt(seconds);
+    tl::takeMouseMessage();
+    tl::detectClicksAndHolds();
+}
+
+// A click pressed in one pass and released in the next.
 void click(int button, double pressed, double released) {
     headless::mousePress(button);
-    passAt(pressed);
+    detectMouseAt(pressed);
     headless::mouseRelease(button);
-    passAt(released);
+    detectMouseAt(released);
 }
 
 TEST_F(InputDetection, DoubleClicks) {
@@ -488,10 +497,10 @@ TEST_F(InputDetection, LeftDoubleClickKeepsItsFlagOverTheStrip) {
     click(1, 1.2, 1.3);
     ASSERT_EQ(tl::DOUBLE_LEFTCLICK, 1);
     tl::SCROLLBARFLAG = 1;
-    passAt(2.0);
+    detectMouseAt(2.0);
     EXPECT_EQ(tl::DOUBLE_LEFTCLICK, 1);
     tl::DOUBLE_LEFTCLICK = 0;
-    passAt(3.0);
+    detectMouseAt(3.0);
     EXPECT_EQ(tl::DOUBLE_LEFTCLICK, 0);
 }
 

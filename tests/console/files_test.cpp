@@ -2,6 +2,8 @@
 // to the error dialog.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -44,6 +46,20 @@ TEST_F(FilesTest, BytesPastTheEndReadAsZero) {
     con::closeFile(number);
 }
 
+// The process's own memory reads as a regular file whose unmapped first page cannot be read:
+// the failure reaches the dialog instead of passing for zero bytes of file.
+TEST_F(FilesTest, AFailedReadRaisesTheDialog) {
+    const int number = con::freeFile();
+    ASSERT_TRUE(con::openBinary("/proc/self/mem", number));
+    char buffer[4];
+    std::memset(buffer, 'x', sizeof buffer);
+    con::readAt(number, 0, buffer, sizeof buffer);
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message.rfind("Device I/O error: file number " + std::to_string(number), 0), 0u);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(4, '\0'));
+    con::closeFile(number);
+}
+
 TEST_F(FilesTest, FreeFileNumbersSkipThoseInUse) {
     const std::string path = folder.file("f", "x");
     EXPECT_EQ(con::freeFile(), 1);
@@ -59,6 +75,27 @@ TEST_F(FilesTest, MissingFileRaisesTheDialogAndTheProgramGoesOn) {
     EXPECT_EQ(con::headless::dialogs()[0].message, "File not found: " + (folder / "missing"));
     EXPECT_FALSE(con::fileExists(folder / "missing"));
     EXPECT_FALSE(con::fileExists(folder.path()));
+}
+
+// A named pipe would block the open until a writer came, and a device is no file to show: both,
+// and a folder, are refused with the dialog, without waiting; a link to a regular file opens.
+TEST_F(FilesTest, OnlyRegularFilesOpen) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string refused[] = {pipe, folder.path(), "/dev/null"};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        for (bool binary : {true, false}) {
+            const std::size_t before = con::headless::dialogs().size();
+            EXPECT_FALSE(binary ? con::openBinary(path, 1) : con::openText(path, 1));
+            ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+            EXPECT_EQ(con::headless::dialogs().back().message, "Path/File access error: " + path + " is not a regular file");
+            EXPECT_EQ(con::freeFile(), 1);
+        }
+    }
+    folder.file("target.txt", "abc");
+    ASSERT_TRUE(con::openBinary(folder.link("link", "target.txt"), 1));
+    EXPECT_EQ(con::fileLength(1), 3);
 }
 
 TEST_F(FilesTest, AnsweringEndEndsTheProgram) {

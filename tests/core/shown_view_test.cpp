@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "state/state.h"
+#include "console/console.h"
+#include "console/headless/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace tl {
 namespace {
@@ -27,7 +30,7 @@ protected:
     void TearDown() override { resetState(); }
 };
 
-// The tree slot serves its lines whichever tree flag is set, and with neither.
+// The tree slot serves the tree's lines whichever tree flag is set.
 TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
     struct Case {
         std::int64_t dirOrTree;
@@ -41,7 +44,6 @@ TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
         {-1, 0, 1, true, 3},
         {0, 1, 0, false, 2},
         {0, 0, 1, false, 2},
-        {0, 0, 0, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dirOrTree << " " << c.filesTree << " " << c.foldersTree);
@@ -57,6 +59,62 @@ TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
             EXPECT_EQ(shownLine(i).data(), kept.data()) << i;
         }
     }
+}
+
+// With neither tree flag the tree slot is the file view: its lines are made from the open file,
+// as many as FILECOUNT_TREE says, and a run of them reads as line after line.
+TEST_F(ShownView, FileViewLinesComeFromTheOpenFile) {
+    con::headless::reset();
+    testing_support::TempFolder folder;
+    FFF = con::freeFile();
+    ASSERT_TRUE(con::openBinary(folder.file("data.bin", std::string(64, 'a') + "bc"), FFF));
+    DIRORTREE_FLAG = 0;
+    TREEDUMPPOOLFLAG = 0;
+    TREEDUMPPOOL_DIRONLYFLAG = 0;
+    FILECOUNT_TREE = 2;
+    EXPECT_TRUE(fileViewShown());
+    EXPECT_EQ(shownCount(), 2);
+    EXPECT_EQ(shownLine(1), GETHEXLINE(1));
+    EXPECT_EQ(shownLine(2).substr(0, 3), "bc ");
+    std::string run;
+    forEachShownLine(1, 2, [&run](std::string_view line) { run += line; });
+    EXPECT_EQ(run, GETHEXLINE(1) + GETHEXLINE(2));
+}
+
+// Under a filter, line i is the line of the view beneath that entry i of the index names; a
+// file-view line keeps the offset of its place in the file.
+TEST_F(ShownView, FilteredLinesComeFromTheViewBeneath) {
+    con::headless::reset();
+    testing_support::TempFolder folder;
+    FFF = con::freeFile();
+    ASSERT_TRUE(con::openBinary(folder.file("data.bin", std::string(64 * 5, 'x')), FFF));
+    FILTER_APPLY_FLAG = 1;
+    FILEARRAY_FILTERFASTER.resize(2);
+    FILEARRAY_FILTERFASTER[1] = 2;
+    FILEARRAY_FILTERFASTER[2] = 1;
+    FILECOUNT_FILTER = 2;
+
+    struct Case {
+        std::int64_t dirOrTree, filesTree, foldersTree;
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {-1, 1, 0, FILEARRAY[2], FILEARRAY[1]},
+        {0, 1, 0, std::string(FILEARRAY_TREE[2]), std::string(FILEARRAY_TREE[1])},
+        {0, 0, 0, GETHEXLINE(2), GETHEXLINE(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dirOrTree << " " << c.filesTree << " " << c.foldersTree);
+        DIRORTREE_FLAG = c.dirOrTree;
+        TREEDUMPPOOLFLAG = c.filesTree;
+        TREEDUMPPOOL_DIRONLYFLAG = c.foldersTree;
+        EXPECT_EQ(shownCount(), 2);
+        EXPECT_EQ(FILEARRAY_FILTERFUNCTION(2), c.second);
+        std::string run;
+        forEachShownLine(1, 2, [&run](std::string_view line) { run.append(line).append("|"); });
+        EXPECT_EQ(run, c.first + "|" + c.second + "|");
+    }
+    EXPECT_TRUE(GETHEXLINE(2).ends_with(" 0000000000000040"));
 }
 
 }  // namespace

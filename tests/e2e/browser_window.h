@@ -51,6 +51,12 @@ protected:
         });
     }
 
+    // Start-up leaves the pointer on the scroll strip, which covers the list's last three columns
+    // while the pointer rests there: the pointer to the list's middle.
+    void movePointerOffTheStrip(unsigned long window) const {
+        session_->run("xdotool mousemove --window " + std::to_string(window) + " 400 300");
+    }
+
     testing_support::TempFolder folder_;
     std::unique_ptr<e2e::XSession> session_;
     std::string resources_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -130,6 +131,27 @@ TEST(UpdateWindowFrame, TreeSlotShowsTheTreeLines) {
         EXPECT_EQ(rows(1, 4), "./a/b.txt\n./c.txt\n\n\n");
         EXPECT_EQ(tl::FILEARRAYWINDOW[2], std::string("./c.txt\0", 8) + repeated(22, ' '));
     }
+}
+
+// With neither tree loaded the tree slot is the file view: each row is made from the open file,
+// from the line the frame starts at, and cut to the window like any long line.
+TEST(UpdateWindowFrame, FileViewRowsComeFromTheOpenFile) {
+    freshWindow(40, 3);
+    testing_support::TempFolder folder;
+    std::string content;
+    for (char c = 'a'; c <= 'e'; ++c) content += std::string(64, c);
+    tl::FFF = con::freeFile();
+    ASSERT_TRUE(con::openBinary(folder.file("five.bin", content), tl::FFF));
+    tl::FILECOUNT_TREE = 5;
+    tl::DIRORTREE_FLAG = 0;
+    tl::TREEDUMPPOOLFLAG = 0;
+    tl::TREEDUMPPOOL_DIRONLYFLAG = 0;
+    tl::FILE_FRAME_Y = 3;
+
+    tl::UPDATEWINDOWFRAME(3, 0);
+
+    EXPECT_EQ(rows(1, 3), repeated(40, 'c') + "\n" + repeated(40, 'd') + "\n" + repeated(40, 'e') + "\n");
+    EXPECT_EQ(tl::FILEARRAYWINDOW[2], repeated(40, 'd'));
 }
 
 // ---------------------------------------------------------------------------------------------

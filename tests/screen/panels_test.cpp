@@ -121,6 +121,48 @@ TEST_F(SidePanel, EmptyCaptionLeavesTheTopEdgeWhole) {
     EXPECT_EQ(rows(1, 1), "first ┌" + horizontal(43) + "┐\n");
 }
 
+// The places that the pointer step tests are the places drawn: each button's corners, and its
+// label from the label's cell.
+TEST_F(SidePanel, ButtonPlacesAreWhereTheBoxesAndLabelsAreDrawn) {
+    draw("Rightside Panel, use MouseButton 1");
+    struct Expected {
+        tl::SidePanelButton button;
+        int labelRow;
+        std::string_view label;
+    };
+    const Expected buttons[] = {
+        {tl::SidePanelButton::top, 4, "Top - Ctrl+Home"},
+        {tl::SidePanelButton::pageUp, 7, "PgUp"},
+        {tl::SidePanelButton::lineUp, 10, "Up"},
+        {tl::SidePanelButton::sortByType, 14, "F1 - Sort by FileType i.e. Column #1"},
+        {tl::SidePanelButton::sortBySize, 17, "F2 - Sort by FileSize i.e. Column #2"},
+        {tl::SidePanelButton::sortByTime, 20, "F3 - Sort by FileTime i.e. Column #3"},
+        {tl::SidePanelButton::sortByName, 23, "F4 - Sort by FileName i.e. Column #4"},
+        {tl::SidePanelButton::enter, 26, "Enter - enters the DIRECTORY"},
+        {tl::SidePanelButton::viewToggle, 29, "DoubleTap LShift/RShift - toggle mode"},
+        {tl::SidePanelButton::quit, 32, "Alt+X or Alt+Q - quit to the system"},
+        {tl::SidePanelButton::lineDown, 41, "Dn"},
+        {tl::SidePanelButton::pageDown, 44, "PgDn"},
+        {tl::SidePanelButton::end, 47, "End - Ctrl+End"},
+    };
+    for (const Expected& e : buttons) {
+        const tl::SidePanelButtonPlace place = tl::sidePanelButtonPlace(e.button, 1, 7, 49, 51);
+        SCOPED_TRACE(std::string(e.label));
+        EXPECT_EQ(place.label, e.label);
+        EXPECT_EQ(place.labelRow, e.labelRow);
+        EXPECT_EQ((std::vector<std::int64_t>{place.top, place.left, place.bottom, place.right, place.labelColumn}),
+                  (std::vector<std::int64_t>{e.labelRow - 1, 9, e.labelRow + 1, 49, 11}));
+        EXPECT_EQ(con::cellAt(static_cast<int>(place.top), static_cast<int>(place.left)).code, 0xDA);
+        EXPECT_EQ(con::cellAt(static_cast<int>(place.bottom), static_cast<int>(place.right)).code, 0xD9);
+        std::string drawn;
+        for (std::size_t i = 0; i < e.label.size(); ++i) {
+            drawn += static_cast<char>(
+                con::cellAt(static_cast<int>(place.labelRow), static_cast<int>(place.labelColumn + i)).code);
+        }
+        EXPECT_EQ(drawn, e.label);
+    }
+}
+
 // On a page of 12 rows the bottom group's boxes fall on the first group's, and the other groups
 // lie below the page: they are left out, nothing wraps or scrolls.
 TEST(SidePanelOnAShortPage, DrawsWhatFitsWithoutScrollingOrErrors) {

@@ -79,6 +79,15 @@ TEST(UpdateCll, EndsInTheWindowsLastColumnOverTheStateLine) {
     EXPECT_EQ(statusColours(), repeated(141, '9') + repeated(45, '7'));
 }
 
+// The side panel's bottom edge stands right of the list's status row; a state line longer than
+// the list keeps to the list's columns.
+TEST(UpdateNextToCclDone, LongerThanTheNarrowedWindowKeepsOffThePanel) {
+    freshWindow(40, 48, 85);
+    fillPage('x');
+    tl::UPDATENEXTTOCCL_DONE("Pressed 'Double_LeftSHIFTkey'");
+    EXPECT_EQ(statusRow(), "[Status: DONE; LastKeyMouseInput: Presse" + repeated(45, 'x'));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Busy and done
 // ---------------------------------------------------------------------------------------------

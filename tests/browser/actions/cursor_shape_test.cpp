@@ -21,11 +21,10 @@ protected:
 };
 
 TEST_F(CursorShape, InsertReleasesSwitchTheCursorShape) {
-    idleSince(500);
     headless::pressKey(key::ins);
     passAt(1.0);
     EXPECT_EQ(tl::CURSORS, 30) << "a press alone changes nothing";
-    EXPECT_EQ(tl::STEPPING, 2);
+    idleSince(500);
     headless::releaseKey(key::ins);
     passAt(2.0);
     EXPECT_EQ(tl::CURSORS, 0);

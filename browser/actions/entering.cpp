@@ -1,0 +1,98 @@
+// Entering a listed folder, which is read and listed anew, or opening a listed file in the file
+// view, 64 bytes a line. The file stays open until the next one opens.
+#include "browser/actions/entering.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "browser/actions/action_basics.h"
+#include "browser/listing_model.h"
+#include "state/state.h"
+#include "console/console.h"
+#include "core/number_texts.h"
+#include "platform/separators.h"
+#include "screen/status_row.h"
+
+namespace tl {
+
+namespace {
+
+bool triggered() {
+    const bool altHeld = con::keyDown(con::key::rightAlt) != 0 || con::keyDown(con::key::leftAlt) != 0;
+    const bool asked = ISBUTTON3RELEASED_FLAG == 1 || DOUBLE_LCTRLKEY == 1 || (ISENTERRELEASED_FLAG == 1 && !altHeld);
+    return asked && FILTER_APPLY_FLAG == 0 && DIRORTREE_FLAG != 0;
+}
+
+// The input named in the busy and done statuses of entering a folder.
+std::string triggerName() {
+    if (DOUBLE_LCTRLKEY == 1) return "Double_LCTRLkey";
+    if (ISBUTTON3RELEASED_FLAG == 1) return "Button3 released";
+    return "Enter released";
+}
+
+// Lines of 64 bytes that a file of `length` bytes fills; an empty file still shows one.
+std::int64_t hexLineCount(std::int64_t length) {
+    return std::max<std::int64_t>((length + kHexLineBytes - 1) / kHexLineBytes, 1);
+}
+
+// A folder that cannot be entered leaves everything as it was, after the runtime's dialog.
+void enterFolder(const std::string& name) {
+    if (!con::changeDirectory(name + SEPARATOR)) return;
+    WHICHCOLUMNISSORTED = 0;
+    PATHTOENGAGE = withSeparator(con::currentDirectory());
+    // The title counts the list window's rows, without the status row that start-up's titles add.
+    con::setTitle("Treloom, " + std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW) + ", revision " + REVISION +
+                  "; Directory: " + PATHTOENGAGE);
+    const std::string trigger = triggerName();
+    showBusy(trigger);
+    FILTER_APPLY_FLAG = 0;
+    DIRECTORYREAD();
+    LISTINGBUILD();
+    UPDATENEXTTOCCL_DONE("");
+    con::display();
+    PAINTFROMTOP();
+    showDone(trigger);
+    CURRENTLINE = 1;
+    UPDATECLL(CURRENTLINE);
+    con::display();
+}
+
+// The file is opened under a new number before the one shown is closed, so a file that cannot be
+// opened leaves the directory view, and the file view in the tree slot, as they were.
+void openFile(const std::string& name) {
+    showBusy("");
+    const int number = con::freeFile();
+    if (!con::openBinary(name, number)) {
+        showDone("");
+        return;
+    }
+    if (FFF != 0) con::closeFile(FFF);
+    FFF = number;
+    FILECOUNT_TREE = hexLineCount(con::fileLength(FFF));
+    FIELDLINENUM_TREE = static_cast<std::int64_t>(ADDCOMMAS(FILECOUNT_TREE).size());
+    TREEDUMPPOOLFLAG = 0;
+    TREEDUMPPOOL_DIRONLYFLAG = 0;
+    DIRORTREE_FLAG = ~DIRORTREE_FLAG;
+    takeShownCounts();
+    VIEWRESET();
+    showDone("");
+}
+
+}  // namespace
+
+void ENTERFOLDERORFILE() {
+    if (!triggered()) return;
+    markActivity();
+    ISENTERRELEASED_FLAG = 0;
+    if (CURRENTLINE >= 1 && CURRENTLINE <= POSIX_FILEDIRCOUNT) {
+        if (FILETY[CURRENTLINE] == " DIRECTORY") {
+            enterFolder(FILENA[CURRENTLINE]);
+        } else {
+            openFile(FILENA[CURRENTLINE]);
+        }
+    }
+    if (DOUBLE_LCTRLKEY == 1) consumeDoubleTap(DOUBLE_LCTRLKEY, KEYTAP_BUTTON2LOG_FIRSTDETECTION, KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED);
+}
+
+}  // namespace tl

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -36,9 +37,10 @@ std::vector<std::uint8_t> pixels(const con::View& view) {
     return read;
 }
 
-TEST(PartialRedraw, ChangedRowsAloneGiveThePictureOfTheWholeFrame) {
-    const testing_support::Xvfb server;
-    setenv("DISPLAY", server.display().c_str(), 1);
+// Draws on the display named by DISPLAY and ends the process at once, leaving the OpenGL driver's
+// memory to the system as the program does: the status is the count of views whose two pictures
+// differ or whose changed rows were not drawn alone, each also told on standard error.
+[[noreturn]] void drawBothWaysAndEnd() {
     int argc = 1;
     char name[] = "partial_redraw_test";
     char* argv[] = {name, nullptr};
@@ -60,21 +62,31 @@ TEST(PartialRedraw, ChangedRowsAloneGiveThePictureOfTheWholeFrame) {
     after.page.row = 6;
     after.page.column = 5;
 
+    int failures = 0;
     const con::View views[] = {{kColumns * 8, kRows * 16, false}, {kColumns * 12, kRows * 20, false}, {kColumns * 12, kRows * 20, true}};
     for (const con::View& view : views) {
-        SCOPED_TRACE(testing::Message() << view.width << "x" << view.height << (view.smooth ? " smooth" : ""));
         renderer.draw(before, view, false);
         const std::vector<con::Band> bands = renderer.draw(after, view, true);
         int drawn = 0;
         for (const con::Band& band : bands) drawn += band.height;
-        EXPECT_LT(drawn, view.height / 2);
         const std::vector<std::uint8_t> partial = pixels(view);
-
         renderer.draw(before, view, false);
         renderer.draw(after, view, false);
-        EXPECT_TRUE(partial == pixels(view));
+        const bool same = partial == pixels(view);
+        if (!same || drawn >= view.height / 2) {
+            std::fprintf(stderr, "%dx%d%s: %d rows drawn, pictures %s\n", view.width, view.height, view.smooth ? " smooth" : "",
+                         drawn, same ? "alike" : "differ");
+            ++failures;
+        }
     }
-    glutExit();  // before the server goes
+    std::fflush(stderr);
+    std::_Exit(failures);
+}
+
+TEST(PartialRedraw, ChangedRowsAloneGiveThePictureOfTheWholeFrame) {
+    const testing_support::Xvfb server;
+    setenv("DISPLAY", server.display().c_str(), 1);
+    EXPECT_EXIT(drawBothWaysAndEnd(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 //                       recorded for the tests to read      requests to the window thread
 //   clipboardText       the text a test or script set       the window system's clipboard
 //   capsLockOn, numLockOn  the states a test set            the keyboard's indicators
+//   playTones           recorded for the tests to read      the window system's: x11 plays
+//                                                           nothing, win32 the wave-out device
 //   from below:
 //   now, sleepUntil     a virtual clock, moved by the tests the real local clock
 //   present             keeps the page as the shown screen  hands a frame to the window thread

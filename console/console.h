@@ -160,6 +160,15 @@ bool capsLockOn();
 bool numLockOn();
 
 // ---------------------------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------------------------
+
+// Plays a text of music macro notation (console/tone_notes.h) behind the tones still playing
+// and returns at once. Only the Windows window backend sounds; the Linux one plays nothing, and
+// the headless one keeps each text for the tests to read.
+void playTones(std::string_view text);
+
+// ---------------------------------------------------------------------------------------------
 // Time
 // ---------------------------------------------------------------------------------------------
 

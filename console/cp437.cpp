@@ -66,6 +66,31 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+std::string utf8ToCp437(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        bool valid = (lead < 0x80 || lead >= 0xC0) && i + length <= utf8.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const int code = valid ? unicodeToCp437(c) : -1;
+        if (code >= 0) {
+            out += static_cast<char>(code);
+            i += length;
+        } else {
+            const std::size_t keep = valid ? length : 1;
+            out.append(utf8, i, keep);
+            i += keep;
+        }
+    }
+    return out;
+}
+
 int unicodeToCp437(char32_t c) {
     static const std::unordered_map<char32_t, int> reverse = [] {
         std::unordered_map<char32_t, int> map;

@@ -1,9 +1,4 @@
 // Files by number (text read line by line, or bytes at an offset), folders and memory blocks.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -40,31 +35,26 @@ OpenFile* find(int fileNumber) {
 }
 
 // A missing file is "not found"; anything else that keeps it from being read is an access error.
-Error openError(int error) { return error == ENOENT || error == ENOTDIR ? Error::FileNotFound : Error::PathFileAccess; }
+void raiseOpenError(os::OpenFailure failure, const std::string& path) {
+    switch (failure) {
+        case os::OpenFailure::Missing: raiseError(Error::FileNotFound, path); return;
+        case os::OpenFailure::NotARegularFile: raiseError(Error::PathFileAccess, path + " is not a regular file"); return;
+        case os::OpenFailure::NoMemory: raiseError(Error::OutOfMemory, path); return;
+        case os::OpenFailure::Denied: raiseError(Error::PathFileAccess, path); return;
+    }
+}
 
-// The file is opened without blocking and its kind checked on the open descriptor, so an entry
-// replaced by a named pipe or a device after it was listed can neither hang the program nor be
-// read as a file.
+// Only a regular file opens, and whatever else the path names never makes the program wait
+// (an entry replaced by a named pipe or a device after it was listed, say).
 bool open(const std::string& path, int fileNumber) {
     if (openFiles().contains(fileNumber)) {
         raiseError(Error::FileAlreadyOpen, "file number " + std::to_string(fileNumber));
         return false;
     }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        raiseError(openError(errno), path);
-        return false;
-    }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        raiseError(Error::PathFileAccess, path + " is not a regular file");
-        return false;
-    }
-    std::FILE* file = fdopen(descriptor, "rb");
+    os::OpenFailure failure = os::OpenFailure::Denied;
+    std::FILE* file = os::openRegularFile(path.c_str(), failure);
     if (file == nullptr) {
-        ::close(descriptor);
-        raiseError(Error::OutOfMemory, path);
+        raiseOpenError(failure, path);
         return false;
     }
     openFiles()[fileNumber] = OpenFile{file, false};
@@ -74,8 +64,8 @@ bool open(const std::string& path, int fileNumber) {
 }  // namespace
 
 bool fileExists(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    os::FileStatus status{};
+    return os::fileStatus(path.c_str(), status) && status.kind != os::EntryKind::Folder;
 }
 
 int freeFile() {
@@ -127,23 +117,18 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
     std::size_t done = 0;
     OpenFile* open = find(fileNumber);
     if (open != nullptr && offset >= 0) {
-        const int descriptor = fileno(open->file);
-        while (done < length) {
-            const ssize_t got = pread(descriptor, bytes + done, length - done, offset + static_cast<std::int64_t>(done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) raiseError(Error::DeviceIO, "file number " + std::to_string(fileNumber) + ": " + std::strerror(errno));
-            if (got <= 0) break;
-            done += static_cast<std::size_t>(got);
-        }
+        std::string failure;
+        done = os::readAt(open->file, offset, bytes, length, failure);
+        if (!failure.empty()) raiseError(Error::DeviceIO, "file number " + std::to_string(fileNumber) + ": " + failure);
     }
     std::memset(bytes + done, 0, length - done);
 }
 
 std::int64_t fileLength(int fileNumber) {
     OpenFile* open = find(fileNumber);
-    struct stat status {};
-    if (open == nullptr || fstat(fileno(open->file), &status) != 0) return 0;
-    return status.st_size;
+    os::FileStatus status{};
+    if (open == nullptr || !os::openFileStatus(open->file, status)) return 0;
+    return status.size;
 }
 
 void closeFile(int fileNumber) {

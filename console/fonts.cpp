@@ -1,8 +1,15 @@
-// Loading fonts: each file is read once, measured with FreeType and kept by handle.
+// Loading fonts: each file is read once, measured (FreeType on Linux, stb_truetype on Windows,
+// where FreeType is not at hand) and kept by handle.
 #include "console/fonts.h"
 
+#ifdef _WIN32
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+#else
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -35,6 +42,47 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
+#ifdef _WIN32
+
+namespace {
+
+// stb_truetype trusts the file: before it reads a table, every table that the font's directory
+// lists must lie within the bytes.
+bool tablesWithinFile(const std::vector<unsigned char>& bytes, std::size_t start) {
+    const auto at = [&](std::size_t offset, int size) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < size; ++i) value = value << 8 | bytes[offset + i];
+        return value;
+    };
+    if (start + 12 > bytes.size()) return false;
+    const std::size_t tables = at(start + 4, 2);
+    if (start + 12 + 16 * tables > bytes.size()) return false;
+    for (std::size_t record = start + 12; record < start + 12 + 16 * tables; record += 16) {
+        if (std::uint64_t{at(record + 8, 4)} + at(record + 12, 4) > bytes.size()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// As FreeType measures on Linux: the em is pixelSize pixels and the cell as wide as the advance
+// of "M", rounded; a font without "M" falls back to its widest advance.
+bool measureFont(const std::vector<unsigned char>& bytes, int pixelSize, int& cellWidth, int& cellHeight) {
+    if (bytes.size() < 12) return false;
+    const int start = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (start < 0 || !tablesWithinFile(bytes, static_cast<std::size_t>(start))) return false;
+    stbtt_fontinfo font;
+    if (stbtt_InitFont(&font, bytes.data(), start) == 0 || font.hhea == 0 || font.hmtx == 0) return false;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&font, static_cast<float>(pixelSize));
+    int advance = bytes[font.hhea + 10] << 8 | bytes[font.hhea + 11];  // the hhea table's widest advance
+    if (stbtt_FindGlyphIndex(&font, 'M') != 0) stbtt_GetCodepointHMetrics(&font, 'M', &advance, nullptr);
+    cellWidth = static_cast<int>(std::lround(advance * scale));
+    cellHeight = pixelSize;
+    return cellWidth > 0;
+}
+
+#else
+
 bool measureFont(const std::vector<unsigned char>& bytes, int pixelSize, int& cellWidth, int& cellHeight) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return false;
@@ -55,6 +103,8 @@ bool measureFont(const std::vector<unsigned char>& bytes, int pixelSize, int& ce
     FT_Done_FreeType(library);
     return ok;
 }
+
+#endif
 
 int loadFont(const std::string& path, int pixelSize) {
     if (pixelSize < 1) return -1;

@@ -1,9 +1,10 @@
 // The operating system behind a few functions: core/ calls them directly, browser/ through the
 // console runtime's folders and memory blocks, which stand on them. Each system has one
-// implementation (platform/posix/ now); no type of a system's own shows here.
+// implementation (platform/posix/, platform/windows/); no type of a system's own shows here.
 //
 //   folders       openFolder, openFolderAt, closeFolder, identifyFolder, readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
+//   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime
 //   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace os {
@@ -75,6 +77,22 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status);
 bool fileStatus(const char* path, FileStatus& status);
 
 // ---------------------------------------------------------------------------------------------
+// Open files, as the C library opened them
+// ---------------------------------------------------------------------------------------------
+
+enum class OpenFailure { Missing, NotARegularFile, Denied, NoMemory };
+// Opens a regular file for reading, its bytes as they are. Whatever the path names is opened
+// without waiting (a named pipe or a device fails at once, as no regular file); null and the
+// reason when it cannot be opened: Missing when the path names nothing.
+std::FILE* openRegularFile(const char* path, OpenFailure& failure);
+// The status of an open file; false when it cannot be read.
+bool openFileStatus(std::FILE* file, FileStatus& status);
+// Up to `length` bytes of an open file from `offset`, whatever its position: the count read,
+// fewer at the end of the file. A read that fails ends there and puts the system's reason in
+// `failure`, which stays empty otherwise.
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure);
+
+// ---------------------------------------------------------------------------------------------
 // Local time
 // ---------------------------------------------------------------------------------------------
 
@@ -97,13 +115,14 @@ bool localTime(std::int64_t seconds, LocalTime& time);
 // The process
 // ---------------------------------------------------------------------------------------------
 
-// The folder that holds the running executable, without a trailing separator (the root is
-// "/"); empty when the system does not tell.
+// The folder that holds the running executable, without a trailing separator (a root keeps
+// its own: "/", "C:\"); empty when the system does not tell. On Windows it is EXEFOLDER's
+// (platform/exe_folder.h), cut like it from a module path of 256 characters at most.
 std::string executableFolder();
 
-// The working folder's path, without a trailing separator (the root is "/"). False when it
-// cannot be had (removed while it was the working one, say); the path is then the name the
-// folder had, where the system still knows it, and else empty.
+// The working folder's path, without a trailing separator (a root keeps its own: "/", "C:\").
+// False when it cannot be had (removed while it was the working one, say); the path is then the
+// name the folder had, where the system still knows it, and else empty.
 bool workingFolder(std::string& path);
 bool changeWorkingFolder(const char* path);
 

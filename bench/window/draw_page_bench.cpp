@@ -7,7 +7,7 @@
 // On an X server of its own (Xvfb) unless DISPLAY names one; with Mesa's software renderer there.
 // Prints "NAME: VALUE UNIT" lines, each the median of the frames measured, and the ratios.
 //   treloom_bench_window
-#include <GL/glew.h>
+#include <glad/gl.h>
 #include <GL/freeglut.h>
 
 #include <algorithm>
@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(kColumns * 8, kRows * 16);
     glutCreateWindow("Treloom drawing benchmark");
-    con::Renderer renderer;
-    if (glewInit() != GLEW_OK) return 1;
+    con::Renderer renderer;  // loads the entry points that the flat fill uses too
     std::fprintf(stderr, "OpenGL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     FlatFill floor;
 

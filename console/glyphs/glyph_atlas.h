@@ -43,6 +43,10 @@ struct GlyphAtlas {
 
     int width() const { return 16 * cellWidth; }
     int height() const { return 16 * cellHeight; }
+    // The pixel at x, y of code's cell.
+    std::uint8_t& at(int code, int x, int y) {
+        return coverage[static_cast<std::size_t>((code / 16) * cellHeight + y) * width() + (code % 16) * cellWidth + x];
+    }
 };
 
 // Every code is drawn as its glyph, codes 1 to 31 and 127 included; a TrueType font is asked for

@@ -5,6 +5,7 @@
 //   [x] display       the page kept as the shown screen; display requests counted
 //   [x] input         keys, typed text, mouse and clipboard from the tests or the script
 //   [x] window        title, icon, position, size and full screen recorded for the tests to read
+//   [x] tones         each text recorded for the tests to read
 //   [x] error dialog  recorded, answered as the tests or the script say
 //   [x] run           driver.cpp: the scripted driver's arguments and script
 //   [ ] pixels: nothing is drawn, so fonts and rectangles are only recorded on the page
@@ -64,6 +65,7 @@ struct Headless {
     bool fullScreenAllowed = false;
     std::string clipboard;
     bool capsLock = false, numLock = false;
+    std::vector<std::string> tones;  // each text handed to playTones, in order
 };
 
 std::int64_t toNanoseconds(long double seconds) { return std::llround(seconds * second); }
@@ -217,6 +219,7 @@ void movePointer(int column, int row) { input::mouseMoved(column, row); }
 std::string clipboardText() { return state().clipboard; }
 bool capsLockOn() { return state().capsLock; }
 bool numLockOn() { return state().numLock; }
+void playTones(std::string_view text) { state().tones.emplace_back(text); }
 
 // ---------------------------------------------------------------------------------------------
 // The controls of tests and the driver
@@ -352,6 +355,7 @@ int windowX() { return state().x; }
 int windowY() { return state().y; }
 bool iconSet() { return state().icon; }
 bool fullScreenAllowed() { return state().fullScreenAllowed; }
+const std::vector<std::string>& tonesPlayed() { return state().tones; }
 
 }  // namespace headless
 

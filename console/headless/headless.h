@@ -75,6 +75,7 @@ int windowX();
 int windowY();
 bool iconSet();
 bool fullScreenAllowed();
+const std::vector<std::string>& tonesPlayed();  // each text handed to playTones, in order
 
 // Thrown through the program by endProgram() and by an exhausted script; runProgram catches it.
 struct ProgramEnd {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "console/backend.h"
@@ -13,6 +14,7 @@
 #include "console/page.h"
 #include "console/window/window_shared.h"
 #include "console/window/window_system.h"
+#include "platform/system.h"
 
 namespace con {
 
@@ -37,6 +39,17 @@ void runProgram(void (*program)()) {
 }
 
 }  // namespace
+
+// The start directory stays known by its name, even when it was removed before the start.
+void enterResourceFolder() {
+    std::string start;
+    os::workingFolder(start);
+    setStartDirectory(start);
+    const std::string resources = os::executableFolder();
+    if (resources.empty() || !os::changeWorkingFolder(resources.c_str())) {
+        std::fprintf(stderr, "treloom: cannot enter the executable's folder \"%s\"\n", resources.c_str());
+    }
+}
 
 void startProgram(void (*program)()) { std::thread(runProgram, program).detach(); }
 

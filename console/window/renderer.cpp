@@ -1,7 +1,7 @@
 // The OpenGL side of the window: the cell shader and its textures.
 #include "console/window/renderer.h"
 
-#include <GL/glew.h>
+#include <glad/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "console/window/window_system.h"
 
 namespace con {
 
@@ -77,11 +79,10 @@ void main() {
     std::_Exit(1);
 }
 
-// The loader (GLEW) is named here alone, so that another can take its place.
+// The window system resolves each entry point in the context that it made current.
 void loadEntryPoints() {
-    const GLenum loaded = glewInit();
-    if (loaded != GLEW_OK) fail(std::string("cannot load the entry points: ") + reinterpret_cast<const char*>(glewGetErrorString(loaded)));
-    if (!GLEW_VERSION_3_0) fail("version 3.0 or later is needed");
+    if (gladLoadGL(native::glFunction) == 0) fail("cannot load the entry points");
+    if (!GLAD_GL_VERSION_3_0) fail("version 3.0 or later is needed");
 }
 
 GLuint compile(GLenum kind, const char* preamble, const char* source) {

@@ -1,12 +1,13 @@
 // The seam between the window backend's two halves: the OpenGL half here, shared by every window
-// system, and the window-system half (x11/; win32/ to come), one file set per system.
+// system, and the window-system half (x11/, win32/), one file set per system.
 //
 // A window-system half implements:
-//   run()                          console.h: connects to the window system, makes the executable's
-//                                  folder the working directory, startProgram(), then runWindow()
+//   run()                          console.h: enterResourceFolder(), connects to the window system,
+//                                  startProgram(), then runWindow()
 //   backend::now, sleepUntil       backend.h: the real local clock
 //   clipboardText()                console.h: the system clipboard's text in code page 437
 //   capsLockOn(), numLockOn()      console.h: the keyboard's lock indicators
+//   playTones()                    console.h: the tones, where the system sounds them
 //   everything in namespace native below
 // and calls back, on the window thread, the handlers at the end of this file.
 #pragma once
@@ -46,12 +47,15 @@ void setFullScreen(bool on);
 void warpPointer(int x, int y);
 // Shows the back buffer; its content is undefined afterwards.
 void swapBuffers();
-// True when presentRows() can show part of the back buffer and leaves the back buffer as it is,
-// so that a frame need draw only what changed; swapBuffers() is then never used.
+// True when presentRows() shows part of the back buffer and leaves the back buffer as it is, so
+// that a frame need draw only what changed; swapBuffers() is then never used.
 bool keepsBackBuffer();
-// Shows the back buffer's rows top to top + height - 1, in pixels from the top; only when
-// keepsBackBuffer().
+// Shows the back buffer's rows top to top + height - 1, in pixels from the top; a system that
+// cannot show part of it swaps the buffers.
 void presentRows(int top, int height);
+// An OpenGL entry point by name, in the window's context; null when it has none.
+using GlFunction = void (*)();
+GlFunction glFunction(const char* name);
 
 // Hands the key presses and releases that have arrived to offerKey() and the input tables.
 void readKeyboard();
@@ -69,6 +73,9 @@ void wake();
 // Offered by the shared half to the window-system half
 // ---------------------------------------------------------------------------------------------
 
+// Makes the executable's folder the working directory, where the program finds its fonts and
+// settings, and keeps the directory it was started from as the start directory.
+void enterResourceFolder();
 // Runs the program on a thread of its own; a failure that escapes it ends in the error dialog.
 void startProgram(void (*program)());
 // The window thread's loop, on the initial thread; the window is made once there is a page.
@@ -84,5 +91,8 @@ void onMouseButton(MouseButton button, bool down, int x, int y);
 bool offerKey(const KeyStroke& stroke);
 // The user asks to close the window.
 void onCloseRequest();
+// The window system runs a loop of its own that holds the window thread (Windows, while the user
+// moves or sizes the window): the pages handed over meanwhile are drawn from there.
+void onModalTick();
 
 }  // namespace con

@@ -296,6 +296,12 @@ bool offerKey(const KeyStroke& stroke) {
 // The close request ends the program at once, as every way of quitting does.
 void onCloseRequest() { backend::endProgram(); }
 
+void onModalTick() {
+    const bool newPage = takePage(true);
+    if (takeDialog() || (newPage && window.dialogOpen)) layOutDialog();
+    if (hasPicture()) drawPicture();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The loop
 // ---------------------------------------------------------------------------------------------

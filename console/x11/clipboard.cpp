@@ -52,33 +52,6 @@ bool readSelection(Display* display, Window window, Atom selection, std::string&
     return isText;
 }
 
-// Each character that code page 437 has becomes its byte; any other keeps its UTF-8 bytes, as do
-// the control characters (line ends stay line ends).
-std::string toCp437(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        bool valid = (lead < 0x80 || lead >= 0xC0) && i + length <= utf8.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const int code = valid ? unicodeToCp437(c) : -1;
-        if (code >= 0) {
-            out += static_cast<char>(code);
-            i += length;
-        } else {
-            const std::size_t keep = valid ? length : 1;
-            out.append(utf8, i, keep);
-            i += keep;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string clipboardText() {
@@ -91,7 +64,7 @@ std::string clipboardText() {
     }
     XDestroyWindow(display, window);
     XCloseDisplay(display);
-    return toCp437(text);
+    return utf8ToCp437(text);
 }
 
 }  // namespace con

@@ -11,37 +11,20 @@
 //   [x] clipboard        clipboard.cpp reading CLIPBOARD, else PRIMARY, as UTF-8
 //   [x] lock keys        lock_keys.cpp the keyboard's indicators (XKB)
 //   [x] clock            clock.cpp     the real local clock
+//   [x] tones            tones.cpp     none: the Linux build sounds no tones
 //   [ ] writing to the clipboard: nothing asks for it
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/window/window_system.h"
 #include "console/x11/keyboard.h"
-#include "platform/system.h"
 
 namespace con {
-
-namespace {
-
-// The executable's folder becomes the working directory; the start directory stays known, by
-// its name even when it was removed before the start.
-void enterResourceFolder() {
-    std::string start;
-    os::workingFolder(start);
-    setStartDirectory(start);
-    const std::string resources = os::executableFolder();
-    if (resources.empty() || !os::changeWorkingFolder(resources.c_str())) {
-        std::fprintf(stderr, "treloom: cannot enter the executable's folder \"%s\"\n", resources.c_str());
-    }
-}
-
-}  // namespace
 
 int run(int argc, char** argv, void (*program)()) {
     // Three threads talk to the X server: the window's, the keyboard's connection on it, and the

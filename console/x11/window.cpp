@@ -114,6 +114,7 @@ void swapBuffers() { glutSwapBuffers(); }
 bool keepsBackBuffer() { return x11.copySubBuffer != nullptr; }
 
 void presentRows(int top, int height) { x11.copySubBuffer(x11.display, x11.handle, 0, x11.height - top - height, x11.width, height); }
+GlFunction glFunction(const char* name) { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
 
 // X events, then freeglut's queued work: reshape, move, full screen, redisplay.
 void handleEvents() { glutMainLoopEvent(); }

@@ -1,5 +1,6 @@
 // Folders on POSIX: a folder is an open descriptor, read in batches with getdents64; statuses
-// are taken relative to it with fstatat, so no path is looked up twice.
+// are taken relative to it with fstatat, so no path is looked up twice. Open files are read by
+// their descriptors.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,6 +87,49 @@ bool fileStatus(const char* path, FileStatus& status) {
     if (stat(path, &system) != 0) return false;
     takeStatus(system, status);
     return true;
+}
+
+// The kind is checked on the open descriptor, so an entry replaced by a named pipe or a device
+// after it was listed can neither hang the program nor be read as a file.
+std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        failure = errno == ENOENT || errno == ENOTDIR ? OpenFailure::Missing : OpenFailure::Denied;
+        return nullptr;
+    }
+    struct stat system;
+    if (fstat(descriptor, &system) != 0 || !S_ISREG(system.st_mode)) {
+        close(descriptor);
+        failure = OpenFailure::NotARegularFile;
+        return nullptr;
+    }
+    std::FILE* file = fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        close(descriptor);
+        failure = OpenFailure::NoMemory;
+        return nullptr;
+    }
+    return file;
+}
+
+bool openFileStatus(std::FILE* file, FileStatus& status) {
+    struct stat system;
+    if (fstat(fileno(file), &system) != 0) return false;
+    takeStatus(system, status);
+    return true;
+}
+
+std::size_t readAt(std::FILE* file, std::int64_t offset, void* buffer, std::size_t length, std::string& failure) {
+    auto* bytes = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fileno(file), bytes + done, length - done, offset + static_cast<std::int64_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failure = std::strerror(errno);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
 }
 
 }  // namespace os

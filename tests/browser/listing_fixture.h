@@ -33,7 +33,7 @@ protected:
     void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
 
     void browse(const std::string& path) {
-        tl::PATHTOENGAGE = path + "/";
+        tl::PATHTOENGAGE = path + tl::SEPARATOR;
         std::filesystem::current_path(path);
     }
 

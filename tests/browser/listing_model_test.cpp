@@ -64,7 +64,7 @@ TEST_F(ListingModelTest, DirectoryViewListsEntriesInFolderOrderWithTheFooter) {
         }
     }
     EXPECT_EQ(tl::FILEARRAY[5], "");
-    EXPECT_EQ(tl::FILEARRAY[6], "Path:        " + folder.path() + "/");
+    EXPECT_EQ(tl::FILEARRAY[6], "Path:        " + folder.path() + tl::SEPARATOR);
     EXPECT_EQ(tl::FILEARRAY[7], "Directories: ..................3");
     EXPECT_EQ(tl::FILEARRAY[8], "Files:       ..................1");
     EXPECT_EQ(tl::FILEARRAY[9], "TotalSize:   " + tl::ADDCOMMASPADDEDLEN(total));
@@ -140,6 +140,9 @@ TEST_F(ListingModelTest, FooterTotalOfTwoHugeSparseFilesDoesNotWrap) {
     EXPECT_EQ(tl::FILEARRAY[7], "TotalSize:   372,036,854,775,807");
 }
 
+// Windows keeps a folder that is in use from removal.
+#ifndef _WIN32
+
 TEST_F(ListingModelTest, FolderThatCannotBeReadListsOnlyTheFooter) {
     const std::string gone = folder.folder("gone");
     browse(gone);
@@ -150,6 +153,8 @@ TEST_F(ListingModelTest, FolderThatCannotBeReadListsOnlyTheFooter) {
     EXPECT_EQ(tl::FILEARRAY[3], "Directories: ..................0");
     EXPECT_EQ(tl::FILEARRAY[5], "TotalSize:   ..................0");
 }
+
+#endif
 
 TEST_F(ListingModelTest, DirectoryReadStopsWhereThePoolIsFull) {
     for (const char* name : {"a", "b", "c", "d"}) folder.file(name);
@@ -211,7 +216,8 @@ TEST_F(ListingModelTest, InitialLoadPrintsTheCountingWalkAndShowsTheListing) {
     testing::internal::CaptureStdout();
     tl::INITIALLOAD();
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "FLDR:" + folder.path() + "/\nFLDR:" + folder.path() + "/s/\nFILE:" + folder.path() + "/s/b\n");
+    EXPECT_EQ(printed, "FLDR:" + folder.path() + tl::SEPARATOR + "\nFLDR:" + (folder / "s") + tl::SEPARATOR + "\nFILE:" +
+                           (folder / "s/b") + "\n");
     EXPECT_EQ(tl::DIRORTREE_FLAG, -1);
     EXPECT_EQ(tl::FILECOUNT, 8);
     EXPECT_EQ(tl::FILECOUNT_TREE, 1);

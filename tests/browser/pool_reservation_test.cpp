@@ -46,6 +46,9 @@ TEST(PathPoolTest, ReservingCostsNoMemoryUntilWritten) {
     con::freeMemory(block);
 }
 
+// Under wine the halving ends in a reservation of 64 TB, which takes it some 20 s.
+#ifndef _WIN32
+
 TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
     tl::resetState();
     const std::int64_t gigabytes = std::int64_t{1} << 32;  // 4 EB: more address space than any machine has
@@ -59,5 +62,7 @@ TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
     con::MemoryBlock block{tl::MHANDLEXMM, 2 * tl::POOLTOHOUSEPATHS_MAXSIZE};
     con::freeMemory(block);
 }
+
+#endif
 
 }  // namespace

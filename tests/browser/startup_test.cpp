@@ -64,7 +64,7 @@ TEST_F(StartupTest, SettingsWithRowsOpenAtOnceInTheirSizeAndFont) {
     EXPECT_GE(tl::FNTHANDLEA, 1);
     // No animation: a handful of display requests, not one per column.
     EXPECT_LT(con::headless::displayCount(), 30);
-    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + "/");
+    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + tl::SEPARATOR);
     EXPECT_EQ(con::headless::windowX(), 102);
     EXPECT_EQ(con::headless::windowY(), 3);
 }
@@ -91,9 +91,9 @@ TEST_F(StartupTest, FirstTitleNamesBothFoldersAndTheWindowGrows) {
     settings("\n186\n\n1\n");
     EXPECT_EQ(run("title\nwait 2\ntap 13\n"), 0);
     EXPECT_EQ(scriptOutput, "=== title Treloom, 186x49, revision 7+; Current Directory: " + start.path() +
-                                "/; Invoking Directory: " + resources.path() + "/\n");
+                                tl::SEPARATOR + "; Invoking Directory: " + resources.path() + tl::SEPARATOR + "\n");
     EXPECT_GT(con::headless::displayCount(), 160);
-    EXPECT_EQ(con::title(), "Treloom, 186x49, revision 7+; Directory: " + start.path() + "/");
+    EXPECT_EQ(con::title(), "Treloom, 186x49, revision 7+; Directory: " + start.path() + tl::SEPARATOR);
 }
 
 TEST_F(StartupTest, WaitEndsOnTheKeyTypedWhichChoosesTheFont) {
@@ -204,7 +204,7 @@ TEST_F(StartupTest, RefusedValuesAreQuotedShortUnderTheFilesPath) {
     settings("\n" + longLine + "\nrows\nlots\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(run(), 0);
-    const std::string file = resources.path() + "/Treloom.ini";
+    const std::string file = resources / "Treloom.ini";
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               file + ", line 2: \"" + longLine.substr(0, 40) + "...\" is not a number of columns from 1 to 1024; using 186\n" +
                   file + ", line 3: \"rows\" is not a number of list rows from 1 to 512; using 48\n" + file +
@@ -216,7 +216,7 @@ TEST_F(StartupTest, RefusedValuesAreQuotedShortUnderTheFilesPath) {
 TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
     font("MxPlus_ToshibaTxL2_8x16.ttf");
     font("Px437_Portfolio_6x8.ttf");
-    tl::PSPLIKE = resources.path() + "/";
+    tl::PSPLIKE = resources.path() + tl::SEPARATOR;
     tl::LOADFONTS();
     con::newScreen(20, 5);
     ASSERT_GE(tl::FNTHANDLE, 1);

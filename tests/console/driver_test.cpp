@@ -55,8 +55,8 @@ TEST(DriverTest, RelativeFoldersAreTakenFromTheFolderStartedIn) {
                       con::endProgram();
                   }),
                   0);
-        EXPECT_EQ(seenStart, here + "/browse/sub");
-        EXPECT_EQ(seenWorking, here + "/resources");
+        EXPECT_EQ(seenStart, (std::filesystem::path(here) / "browse" / "sub").string());
+        EXPECT_EQ(seenWorking, (std::filesystem::path(here) / "resources").string());
     }
     std::filesystem::current_path(before);
 }

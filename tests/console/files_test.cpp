@@ -46,6 +46,9 @@ TEST_F(FilesTest, BytesPastTheEndReadAsZero) {
     con::closeFile(number);
 }
 
+// /proc is Linux's.
+#ifndef _WIN32
+
 // The process's own memory reads as a regular file whose unmapped first page cannot be read:
 // the failure reaches the dialog instead of passing for zero bytes of file.
 TEST_F(FilesTest, AFailedReadRaisesTheDialog) {
@@ -59,6 +62,8 @@ TEST_F(FilesTest, AFailedReadRaisesTheDialog) {
     EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(4, '\0'));
     con::closeFile(number);
 }
+
+#endif
 
 TEST_F(FilesTest, FreeFileNumbersSkipThoseInUse) {
     const std::string path = folder.file("f", "x");
@@ -76,6 +81,9 @@ TEST_F(FilesTest, MissingFileRaisesTheDialogAndTheProgramGoesOn) {
     EXPECT_FALSE(con::fileExists(folder / "missing"));
     EXPECT_FALSE(con::fileExists(folder.path()));
 }
+
+// Named pipes, /dev/null and symbolic links are POSIX systems'; the Windows case is in windows/.
+#ifndef _WIN32
 
 // A named pipe would block the open until a writer came, and a device is no file to show: both,
 // and a folder, are refused with the dialog, without waiting; a link to a regular file opens.
@@ -98,6 +106,8 @@ TEST_F(FilesTest, OnlyRegularFilesOpen) {
     EXPECT_EQ(con::fileLength(1), 3);
 }
 
+#endif
+
 TEST_F(FilesTest, AnsweringEndEndsTheProgram) {
     con::headless::answerNextDialog(con::headless::Answer::End);
     EXPECT_THROW(con::changeDirectory(folder / "missing"), con::headless::ProgramEnd);
@@ -111,6 +121,9 @@ TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
     con::freeMemory(block);
     EXPECT_EQ(block.data, nullptr);
 }
+
+// Windows keeps a folder that is in use from removal.
+#ifndef _WIN32
 
 // The start directory is the working folder at the start. One removed before the start keeps
 // its name, so that it is reported as missing rather than taken for some other folder.
@@ -130,5 +143,7 @@ TEST_F(FilesTest, AStartFolderRemovedBeforeTheStartKeepsItsName) {
     ASSERT_EQ(con::headless::dialogs().size(), 1u);
     EXPECT_EQ(con::headless::dialogs()[0].message, "Path not found: " + gone);
 }
+
+#endif
 
 }  // namespace

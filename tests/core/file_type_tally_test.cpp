@@ -3,10 +3,13 @@
 // hold no file.
 #include "core/file_type_tally.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -77,6 +80,9 @@ TEST(FileTypeTally, APathThatTwoPatternsMatchCountsForBoth) {
               (std::vector<FileTypeTally>{{1, 2}, {1, 2}, {0, 0}}));
 }
 
+// Named pipes and permission bits that bind the superuser are POSIX systems' alone.
+#ifndef _WIN32
+
 // A named pipe opened for its length would wait for a writer for ever; its status says it holds
 // nothing, and it counts as a file of that name.
 TEST(FileTypeTally, ANamedPipeCountsWithoutBeingOpened) {
@@ -114,12 +120,18 @@ TEST(FileTypeTally, APathWithoutALengthCountsWithNoBytes) {
     EXPECT_EQ(tally(lines, {"*.PDF"}), (std::vector<FileTypeTally>{{3, 2}}));
 }
 
+#endif
+
 // Folder lines end with the separator, which no file pattern ends with; a folder named like a
 // file is no match either.
 TEST(FileTypeTally, TheTreeOfFoldersMatchesNothing) {
     TempFolder tree;
     tree.file("docs.pdf/a.pdf", "123");
+#ifdef _WIN32
+    tree.file("x_y/b.txt", "12");  // no colon in a Windows name; the drive's starts every line
+#else
     tree.file("x:y/b.txt", "12");
+#endif
     EXPECT_EQ(tally(treeLines(tree.path(), true), {"*.PDF", "*.TXT", "*"}),
               (std::vector<FileTypeTally>{{0, 0}, {0, 0}, {3, 0}}));
 }

@@ -23,10 +23,14 @@ private:
 
 // A sparse file of exactly size bytes.
 void sizedFile(const std::string& path, long long size);
-void namedPipe(const std::string& path);
 
 // The folder's entry names in the order the folder yields them, "." and ".." included or not.
 std::vector<std::string> yieldOrder(const std::string& folder, bool withDots);
+
+// Named pipes and the superuser's file override are POSIX systems' alone.
+#ifndef _WIN32
+
+void namedPipe(const std::string& path);
 
 // While the object lives, permission bits bind even the superuser (its override of file
 // permissions is set aside), so a folder without read permission cannot be opened.
@@ -40,5 +44,7 @@ public:
 private:
     unsigned savedEffective_[2] = {0, 0};
 };
+
+#endif
 
 }  // namespace tl::testing_fixtures

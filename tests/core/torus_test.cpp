@@ -2,6 +2,7 @@
 // row 0 and column 0, with the first twelve characters of the light ramp.
 
 #include "core/torus.h"
+#include "tests/support/plain_torus.h"
 
 #include <gtest/gtest.h>
 
@@ -30,42 +31,8 @@ constexpr Pose kOpening{100, 302, 0.0f, 0.0f, 32, 68, 90, 42};
 // The renderer's arithmetic step by step, each angle step's sine and cosine taken anew.
 std::string plainFrame(const Pose& pose, char background) {
     std::string frame(static_cast<std::size_t>(pose.rows) * pose.columns, background);
-    std::vector<float> depth(frame.size(), 0.0f);
-    const float cA = std::cos(pose.a), sA = std::sin(pose.a), cB = std::cos(pose.b), sB = std::sin(pose.b);
-    float theta = 0.0f, cosTheta = 1.0f, sinTheta = 0.0f;
-    for (int i = 0; i < 629; ++i) {
-        if (i > 0) {
-            theta = static_cast<float>(static_cast<double>(theta) + 0.01);
-            cosTheta = std::cos(theta);
-            sinTheta = std::sin(theta);
-        }
-        const float h = static_cast<float>(static_cast<double>(cosTheta) + 1.8);
-        float phi = 0.0f, cosPhi = 1.0f, sinPhi = 0.0f;
-        for (int j = 0; j < 629; ++j) {
-            if (j > 0) {
-                phi = static_cast<float>(static_cast<double>(phi) + 0.01);
-                cosPhi = std::cos(phi);
-                sinPhi = std::sin(phi);
-            }
-            const float d = 1.0f / (h * sinPhi * sA + (sinTheta * cA + 5.0f));
-            const float t = h * sinPhi * cA - sinTheta * sA;
-            const int row = static_cast<int>(static_cast<float>(pose.rowOffset) +
-                                             (static_cast<float>(pose.rowScale) * d) * (h * cosPhi * sB + t * cB));
-            if (row <= 0 || row >= pose.rows) continue;
-            const int column =
-                static_cast<int>(static_cast<float>(pose.columnOffset) +
-                                 (static_cast<float>(pose.columnScale) * d) * (h * cosPhi * cB - t * sB));
-            if (column <= 0 || column >= pose.columns) continue;
-            const std::size_t cell = static_cast<std::size_t>(row) * pose.columns + column;
-            if (!(d > depth[cell])) continue;
-            depth[cell] = d;
-            const float l = ((sinTheta * sA - sinPhi * cosTheta * cA) * cB - sinTheta * cA) -
-                            (cosPhi * cosTheta * sB + sinPhi * cosTheta * sA);
-            int n = static_cast<int>(l * 8.0f);
-            if (n < 0) n = 0;
-            frame[cell] = ".,-~:;=!|s+x*#$@"[n % 16];
-        }
-    }
+    testing_support::plainTorus(frame.data(), pose.rows, pose.columns, pose.a, pose.b, pose.rowOffset,
+                                pose.columnOffset, pose.columnScale, pose.rowScale);
     return frame;
 }
 

@@ -3,11 +3,14 @@
 
 #include "core/tree_walkers.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -89,16 +92,6 @@ std::int64_t countingWalk(const std::string& path) {
     std::int64_t entries = 0;
     treedump(path.c_str(), 0, 0, entries);
     return entries;
-}
-
-// The size column and unit tag of a tree line, for sizes below 10^15.
-std::string sizeAndTag(long long size) {
-    const std::string digits = std::to_string(size);
-    const std::string padded = std::string(15 - digits.size(), '0') + digits;
-    std::string field;
-    for (std::size_t group = 0; group < 15; group += 3) field += (group > 0 ? "," : "") + padded.substr(group, 3);
-    const char* tags[] = {" [B]", "[KB]", "[MB]", "[GB]", "[TB]"};
-    return field + " " + tags[std::min<std::size_t>((digits.size() - 1) / 3, 4)];
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
@@ -186,6 +179,19 @@ TEST_F(TreeWalkers, UnitTagLabelsTheSizesDigitCount) {
     }
 }
 
+// Permission bits and symbolic links are POSIX systems' alone.
+#ifndef _WIN32
+
+// The size column and unit tag of a tree line, for sizes below 10^15.
+std::string sizeAndTag(long long size) {
+    const std::string digits = std::to_string(size);
+    const std::string padded = std::string(15 - digits.size(), '0') + digits;
+    std::string field;
+    for (std::size_t group = 0; group < 15; group += 3) field += (group > 0 ? "," : "") + padded.substr(group, 3);
+    const char* tags[] = {" [B]", "[KB]", "[MB]", "[GB]", "[TB]"};
+    return field + " " + tags[std::min<std::size_t>((digits.size() - 1) / 3, 4)];
+}
+
 TEST_F(TreeWalkers, UnreadableSubFolderIsALeaf) {
     const std::string start = fixture.folder("S");
     const std::string locked = fixture.folder("S/locked");
@@ -247,6 +253,8 @@ TEST_F(TreeWalkers, LinkBackToAnAncestorIsALeaf) {
     EXPECT_EQ(countingWalk(start), 3);
 }
 
+#endif
+
 TEST_F(TreeWalkers, EmptyStartFolder) {
     const std::string start = fixture.folder("E");
     Counts counts;
@@ -279,6 +287,8 @@ TEST_F(TreeWalkers, StartPathThatDoesNotOpen) {
               std::vector<std::string>{"000,000,000,000,000  [B]  1970_01/Jan-01_03:00:00  " + missing});
 }
 
+#ifndef _WIN32
+
 TEST_F(TreeWalkers, DanglingLinkShowsSizeZeroAndTheEpoch) {
     const std::string start = fixture.folder("S");
     fixture.file("S/real", std::string(5000, 'r'));
@@ -287,6 +297,8 @@ TEST_F(TreeWalkers, DanglingLinkShowsSizeZeroAndTheEpoch) {
     EXPECT_TRUE(contains(lines, "000,000,000,000,000  [B]  1970_01/Jan-01_03:00:00  " + start + "/dangling"));
     EXPECT_EQ(lines.size(), 2u);
 }
+
+#endif
 
 TEST_F(TreeWalkers, PoolTooSmallForAnyLine) {
     const std::string start = smallFolder();
@@ -335,6 +347,9 @@ TEST_F(TreeWalkers, FolderWriterSkipsTheChildrenOfAFolderThatOverflows) {
     const std::string secondLine = start + "/" + second + "/";
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(pool.bytes.data())), secondLine);
 }
+
+// chroot, and paths this long, are POSIX systems' alone.
+#ifndef _WIN32
 
 TEST_F(TreeWalkers, RootFolderIsTheEmptyPath) {
     // The walk runs in a child process whose root is a small fixture folder.
@@ -457,6 +472,8 @@ TEST_F(TreeWalkers, PathsBeyondTheBufferAreSkipped) {
 
     removeAt(AT_FDCWD, start);
 }
+
+#endif
 
 }  // namespace
 }  // namespace tl

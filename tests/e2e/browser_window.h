@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/program_under_test.h"
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
 #include "tests/support/temp_folder.h"
@@ -24,7 +25,8 @@ protected:
         session_ = std::make_unique<e2e::XSession>();
         // The resource folder is the executable's: a copy of the program, with no font files.
         resources_ = folder_.folder("resources");
-        std::filesystem::copy_file(TRELOOM_PROGRAM, resources_ + "/treloom");
+        program_ = resources_ + "/" + e2e::browserFileName();
+        std::filesystem::copy_file(e2e::browserProgram(), program_);
         start_ = std::filesystem::canonical(folder_.folder("start")).string();
         folder_.file("start/e2e-fixture.txt", "listed\n");
     }
@@ -33,11 +35,11 @@ protected:
     // (186 columns, 48 rows) or with none; the window once its title is set.
     unsigned long startBrowser(bool withSettings) {
         if (withSettings) folder_.file("resources/Treloom.ini", "\n186\n48\n1\n");
-        browser_ = std::make_unique<e2e::Process>(session_->display(), resources_ + "/treloom", start_, folder_ / "output.txt");
+        browser_ = std::make_unique<e2e::Process>(session_->display(), program_, start_, folder_ / "output.txt");
         return session_->findWindow("^Treloom, ");
     }
 
-    std::string finalTitle() const { return "Treloom, 186x49, revision 7+; Directory: " + start_ + "/"; }
+    std::string finalTitle() const { return "Treloom, 186x49, revision 7+; Directory: " + e2e::shownFolder(start_); }
 
     bool titleBecomes(unsigned long window, const std::string& title) const {
         return e2e::eventually([&] { return session_->windowTitle(window) == title; });
@@ -60,6 +62,7 @@ protected:
     testing_support::TempFolder folder_;
     std::unique_ptr<e2e::XSession> session_;
     std::string resources_;
+    std::string program_;    // the copy of the program in the resource folder
     std::string start_;
     std::unique_ptr<e2e::Process> browser_;
 };

@@ -68,7 +68,7 @@ TEST_F(BrowserWindowTest, DoubleTapOfLeftShiftShowsTheTreeOfFiles) {
     session_->run("xdotool key --delay 80 " + shift + " " + shift);
 
     // The tree shows each file by its whole path, where the listing shows its name.
-    EXPECT_TRUE(screenShows(window, start_ + "/e2e-fixture.txt"));
+    EXPECT_TRUE(screenShows(window, e2e::shownPath(start_ + "/e2e-fixture.txt")));
     EXPECT_NE(e2e::readScreen(e2e::takeScreenshot(*session_, window)), listing);
 }
 

@@ -36,8 +36,8 @@ TEST_F(BrowserWindowTest, EnterOnAFolderShowsItsListingAndTheNewTitle) {
     ASSERT_TRUE(screenShows(window, "alpha"));
     const std::string first = listedName(e2e::readScreen(e2e::takeScreenshot(*session_, window))[0]);
     ASSERT_TRUE(first == "." || first == ".." || first == "alpha") << first;
-    std::string entered = std::filesystem::canonical(start_ + "/" + first).string();
-    if (entered != "/") entered += "/";
+    const std::string folder = std::filesystem::canonical(start_ + "/" + first).string();
+    const std::string entered = folder == "/" ? e2e::shownPath(folder) : e2e::shownFolder(folder);
 
     session_->focus(window);
     session_->run("xdotool " + kHeldReturn);

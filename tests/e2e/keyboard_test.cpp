@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/e2e/program_under_test.h"
 #include "tests/e2e/x_session.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,7 +27,7 @@ protected:
         const std::string missing = e2e::missingTools();
         if (!missing.empty()) GTEST_SKIP() << "missing: " << missing;
         session_ = std::make_unique<e2e::XSession>();
-        probe_ = std::make_unique<e2e::Process>(session_->display(), TRELOOM_KEY_PROBE, folder_.path(), folder_ / "output.txt");
+        probe_ = std::make_unique<e2e::Process>(session_->display(), e2e::keyProbeProgram(), folder_.path(), folder_ / "output.txt");
         ASSERT_EQ(nextLine(), "ready") << probe_->errors();
         session_->focus(session_->findWindow("^Treloom key probe$"));
     }

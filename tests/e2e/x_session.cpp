@@ -1,4 +1,4 @@
-// Starting the programs under test, running the X tools, taking screenshots, and the WM's close
+// Starting the programs under test (as program_under_test.h says), running the X tools, taking screenshots, and the WM's close
 // request sent with Xlib.
 #include "tests/e2e/x_session.h"
 
@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/e2e/program_under_test.h"
 #include "tests/support/child_process.h"
 
 namespace e2e {
@@ -40,8 +41,10 @@ std::string contents(const std::string& path) {
 
 std::string missingTools() {
     std::string missing;
-    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
-        if (!onPath(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
+    std::vector<std::string> tools = {"Xvfb", "xdotool", "import"};
+    for (const std::string& tool : launchTools()) tools.push_back(tool);
+    for (const std::string& tool : tools) {
+        if (!onPath(tool)) missing += (missing.empty() ? "" : ", ") + tool;
     }
     return missing;
 }
@@ -59,10 +62,13 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 
 Process::Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
                  const std::string& outputFile)
-    : pid_(testing_support::spawn({{program}, display, workingDirectory, outputFile, outputFile + ".err"})),
+    : pid_(testing_support::spawn({commandFor(program), display, workingDirectory, outputFile, outputFile + ".err"})),
       outputFile_(outputFile) {}
 
-Process::~Process() { testing_support::stopProcess(pid_); }
+Process::~Process() {
+    testing_support::stopProcess(pid_);
+    afterProgram();
+}
 
 int Process::waitForExit(std::chrono::milliseconds limit) {
     int status = 0;
@@ -99,6 +105,12 @@ unsigned long XSession::findWindow(const std::string& titlePattern) const {
 
 std::string XSession::windowTitle(unsigned long window) const {
     return run("xdotool getwindowname " + std::to_string(window));
+}
+
+std::string XSession::windowSize(unsigned long window) const {
+    const std::string geometry = run("xdotool getwindowgeometry " + std::to_string(window));
+    const std::size_t at = geometry.find("Geometry: ");
+    return at == std::string::npos ? std::string() : geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
 }
 
 int XSession::keyCode(const std::string& keySymbol) const {

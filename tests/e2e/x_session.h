@@ -19,8 +19,9 @@ std::string missingTools();
 // Polls `condition` every 50 ms until it holds or `limit` has passed; its last answer.
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
-// A program started in the session, its standard output going to a file and its standard error
-// to the same file name with ".err" added. It ends with this process at the latest.
+// A program of the build under test started in the session, its standard output going to a file
+// and its standard error to the same file name with ".err" added. It ends with this process at
+// the latest.
 class Process {
 public:
     Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
@@ -49,6 +50,8 @@ public:
     // The id of the visible window whose title matches the pattern, once there is one; 0 if none comes.
     unsigned long findWindow(const std::string& titlePattern) const;
     std::string windowTitle(unsigned long window) const;
+    // The window's size in pixels, "WIDTHxHEIGHT", as the server has it.
+    std::string windowSize(unsigned long window) const;
     // The server's key code of a key symbol ("Shift_R"). xdotool, given a symbol, may press a
     // modifier with it; given the key code, it presses that key alone.
     int keyCode(const std::string& keySymbol) const;

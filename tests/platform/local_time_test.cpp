@@ -7,20 +7,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/environment.h"
+
 namespace {
 
 class LocalTimeTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (hadZone) {
-            setenv("TZ", savedZone.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
+        testing_support::setEnvironment("TZ", hadZone ? savedZone.c_str() : nullptr);
         os::loadTimeZone();
     }
     void zone(const char* name) {
-        setenv("TZ", name, 1);
+        testing_support::setEnvironment("TZ", name);
         os::loadTimeZone();
     }
     const bool hadZone = std::getenv("TZ") != nullptr;
@@ -39,7 +37,11 @@ TEST_F(LocalTimeTest, GivesTheFieldsInTheZoneLoadedLast) {
         {"UTC0", 0, {1970, 1, 1, 4, 0, 0, 0}},
         {"XXX-3", 1673187201, {2023, 1, 8, 0, 17, 13, 21}},
         {"XXX+5", 1709251199, {2024, 2, 29, 4, 18, 59, 59}},
+#ifdef _WIN32
+        {"UTC0", 32535215999, {3000, 12, 31, 3, 23, 59, 59}},  // the Windows C runtime's last second
+#else
         {"UTC0", 253402300799, {9999, 12, 31, 5, 23, 59, 59}},
+#endif
     };
     for (const Case& c : cases) {
         zone(c.zone);

@@ -3,7 +3,10 @@
 #include "platform/system.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,11 +19,16 @@ namespace {
 
 using testing_support::TempFolder;
 
+// The build's path as POSIX names it; the Windows build's own case is in windows/.
+#ifndef _WIN32
+
 TEST(ExecutableFolder, IsTheFolderOfTheRunningTestProgram) {
     const char* build = std::getenv("TRELOOM_BUILD_DIR");
     if (build == nullptr) GTEST_SKIP() << "TRELOOM_BUILD_DIR is not set";
     EXPECT_EQ(os::executableFolder(), (std::filesystem::canonical(build) / "tests").string());
 }
+
+#endif
 
 class WorkingFolder : public ::testing::Test {
 protected:
@@ -40,6 +48,9 @@ TEST_F(WorkingFolder, FollowsEachChangeAndRefusesAMissingFolder) {
     ASSERT_TRUE(os::workingFolder(path));
     EXPECT_EQ(path, real);
 }
+
+// POSIX systems alone let the working folder be removed, and the pipe below is theirs.
+#ifndef _WIN32
 
 // A working folder removed under the process cannot be had, but it is still named.
 TEST_F(WorkingFolder, ARemovedOneIsNamedAndNeverAnotherFolder) {
@@ -73,5 +84,7 @@ TEST(StandardOutput, TakesABlockBiggerThanAPipeHoldsWhole) {
     EXPECT_TRUE(written);
     EXPECT_EQ(received, block);
 }
+
+#endif
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "state/state.h"
 #include "console/headless/headless.h"
 #include "console/key_codes.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST(LockQueries, AnswerTheConsolesLockStateAndTouchNothing) {
     const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     const std::filesystem::path previousDirectory = std::filesystem::current_path();
     std::filesystem::current_path(browsed.path());
-    setenv("PATH", emptyTools.path().c_str(), 1);
+    testing_support::setEnvironment("PATH", emptyTools.path().c_str());
     struct Case {
         bool capsLock, numLock;
         std::int16_t caps, num;
@@ -169,11 +170,11 @@ TEST(LockQueries, AnswerTheConsolesLockStateAndTouchNothing) {
         EXPECT_EQ(tl::ISCAPSLOCKON(), c.caps) << c.capsLock << c.numLock;
         EXPECT_EQ(tl::ISNUMLOCKON(), c.num) << c.capsLock << c.numLock;
     }
-    setenv("PATH", savedPath.c_str(), 1);
+    testing_support::setEnvironment("PATH", savedPath.c_str());
     std::filesystem::current_path(previousDirectory);
 
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(browsed.path())) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(browsed.path())) names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"xset.txt"});
     std::ifstream notes(browsed / "xset.txt");
     const std::string text((std::istreambuf_iterator<char>(notes)), std::istreambuf_iterator<char>());

@@ -1,25 +1,49 @@
 // Temporary fixture folders for the tests.
 #include "tests/support/temp_folder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
+namespace {
+
+// A new folder of a name that no other test, in this process or another, has taken.
+std::string newTemporaryFolder() {
+#ifdef _WIN32
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path path = fs::temp_directory_path() / ("treloom-test-" + std::to_string(random() % 1000000000));
+        if (fs::create_directory(path)) return path.string();
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+#else
     std::string pattern = (fs::temp_directory_path() / "treloom-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
+    return pattern;
+#endif
 }
+
+}  // namespace
+
+TempFolder::TempFolder() : path_(newTemporaryFolder()) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
@@ -32,31 +56,47 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
+std::string TempFolder::operator/(const std::string& relative) const {
+    std::string path = path_ + tl::SEPARATOR + relative;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(path_.size()), path.end(), '/', tl::SEPARATOR);
+    return path;
+}
+
 std::string TempFolder::file(const std::string& relative, const std::string& content) {
-    const fs::path full = fs::path(path_) / relative;
+    const fs::path full = (fs::path(path_) / relative).make_preferred();
     fs::create_directories(full.parent_path());
     std::ofstream(full, std::ios::binary) << content;
     return full.string();
 }
 
 std::string TempFolder::folder(const std::string& relative) {
-    const fs::path full = fs::path(path_) / relative;
+    const fs::path full = (fs::path(path_) / relative).make_preferred();
     fs::create_directories(full);
     return full.string();
 }
 
 std::string TempFolder::link(const std::string& relative, const std::string& target) {
-    const fs::path full = fs::path(path_) / relative;
+    const fs::path full = (fs::path(path_) / relative).make_preferred();
     fs::create_directories(full.parent_path());
     fs::create_symlink(target, full);
     return full.string();
 }
 
 void TempFolder::touch(const std::string& relative, const std::string& text) {
+#ifdef _WIN32
+    // Folders too: the C runtime's _utime64 opens files alone. A FILETIME counts 100 ns from 1601.
+    const HANDLE file = CreateFileW((fs::path(path_) / relative).c_str(), FILE_WRITE_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const auto ticks = static_cast<std::uint64_t>(localTime(text) + 11644473600LL) * 10000000u;
+    const FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    const bool set = file != INVALID_HANDLE_VALUE && SetFileTime(file, nullptr, &time, &time) != 0;
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+#else
     const timespec times[2] = {{localTime(text), 0}, {localTime(text), 0}};
-    if (utimensat(AT_FDCWD, (fs::path(path_) / relative).c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
-        throw std::runtime_error("cannot set the time of " + relative);
-    }
+    const bool set = utimensat(AT_FDCWD, (fs::path(path_) / relative).c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+#endif
+    if (!set) throw std::runtime_error("cannot set the time of " + relative);
 }
 
 std::time_t localTime(const std::string& text) {

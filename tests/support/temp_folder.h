@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/separators.h"
+
 namespace testing_support {
 
 class TempFolder {
@@ -13,11 +15,13 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // The folder's path, without a trailing separator.
+    // The folder's path, without a trailing separator, and a path below it ("/" between the
+    // relative path's parts on every system), with the system's separator.
     const std::string& path() const { return path_; }
-    std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+    std::string operator/(const std::string& relative) const;
 
-    // Each creates its parents as needed; the relative path is below the folder.
+    // Each creates its parents as needed; the relative path is below the folder, "/" between its
+    // parts on every system. The full path comes back with the system's own separator.
     std::string file(const std::string& relative, const std::string& content = {});
     std::string folder(const std::string& relative);
     std::string link(const std::string& relative, const std::string& target);

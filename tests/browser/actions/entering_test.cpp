@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "browser/browser_main.h"
 #include "browser/listing_model.h"
@@ -106,10 +107,13 @@ TEST_F(Entering, DotEntriesListTheFolderItsParentAndTheRoot) {
     };
     const Case cases[] = {
         {folder / "sub", ".", folder / "sub/"},
-        {folder / "sub", "..", folder.path() + "/"},
+        {folder / "sub", "..", folder.path() + tl::SEPARATOR},
         {folder.path(), "sub", folder / "sub/"},
+#ifndef _WIN32
+        // A Windows drive's root lists no dot entries.
         {"/", "..", "/"},
         {"/", ".", "/"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from + " " + c.name);
@@ -119,7 +123,9 @@ TEST_F(Entering, DotEntriesListTheFolderItsParentAndTheRoot) {
         cursorOn(c.name);
         releaseEnter();
         EXPECT_EQ(tl::PATHTOENGAGE, c.to);
-        EXPECT_EQ(std::filesystem::current_path().string() + (c.to == "/" ? "" : "/"), c.to);
+        std::string working = std::filesystem::current_path().string();
+        if (working.back() != tl::SEPARATOR) working += tl::SEPARATOR;
+        EXPECT_EQ(working, c.to);
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + c.to);
         EXPECT_EQ(tl::FILEARRAY[tl::POSIX_FILEDIRCOUNT + 2], "Path:        " + c.to);
         EXPECT_EQ(tl::FILECOUNT, tl::POSIX_FILEDIRCOUNT + 5);
@@ -166,7 +172,7 @@ TEST_F(Entering, TriggersAndAltKeys) {
         const int displays = headless::displayCount();
         tl::ENTERFOLDERORFILE();
         if (c.status == nullptr) {
-            EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + "/");
+            EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
             EXPECT_EQ(headless::displayCount(), displays);
             EXPECT_EQ(screenRows(), before);
             EXPECT_EQ(tl::ISENTERRELEASED_FLAG, c.enter ? 1 : 0);
@@ -190,7 +196,7 @@ TEST_F(Entering, EnterKeyEntersInThePassOfItsRelease) {
     tl::CRY = tl::CURRENTLINE;
     headless::pressKey(key::enter);
     pass();
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + "/");
+    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
     headless::releaseKey(key::enter);
     pass();
     EXPECT_EQ(tl::PATHTOENGAGE, folder / "sub/");
@@ -216,7 +222,7 @@ TEST_F(Entering, FooterLineDoesNothingVisible) {
         releaseEnter();
         EXPECT_EQ(headless::displayCount(), displays);
         EXPECT_EQ(screenRows(), before);
-        EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + "/");
+        EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
         EXPECT_EQ(tl::ISENTERRELEASED_FLAG, 0);
         expectTapLogCleared();
     }
@@ -237,7 +243,7 @@ TEST_F(Entering, DoubleTapOfLeftCtrlWaitsForTheDirectoryView) {
     tl::DIRORTREE_FLAG = -1;
     pass();
     EXPECT_EQ(tl::DOUBLE_LCTRLKEY, 1);
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + "/");
+    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
 
     tl::FILTER_APPLY_FLAG = 0;
     pass();
@@ -262,7 +268,7 @@ TEST_F(Entering, LaterTapOfLeftCtrlCancelsTheWaitingDoubleTap) {
     EXPECT_EQ(tl::DOUBLE_LCTRLKEY, 0);
     tl::DIRORTREE_FLAG = -1;
     pass();
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + "/");
+    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
 }
 
 // The middle button's release enters too, two passes after its press message.
@@ -374,14 +380,17 @@ TEST_F(Entering, FolderThatCannotBeEnteredLeavesTheView) {
     const std::string before = screenRows();
     releaseEnter();
     ASSERT_EQ(headless::dialogs().size(), 1u);
-    EXPECT_EQ(headless::dialogs()[0].message, "Path not found: gone/");
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + "/");
+    EXPECT_EQ(headless::dialogs()[0].message, "Path not found: gone" + std::string(1, tl::SEPARATOR));
+    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
     EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 4);
     EXPECT_EQ(con::title(), "title before");
     EXPECT_EQ(screenRows(), before);
     EXPECT_EQ(tl::FILEARRAY[lineOf("gone")].substr(58), "gone");
 }
+
+// Windows keeps a folder that is in use from removal.
+#ifndef _WIN32
 
 // "." of a folder removed while it is browsed still enters, but the folder has no path any more:
 // no folder is browsed, and the listing is its five footer lines with an empty path.
@@ -399,6 +408,8 @@ TEST_F(Entering, DotOfARemovedFolderListsNoFolder) {
     EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: ");
 }
 
+#endif
+
 // A listed file that has gone, or has been replaced by a named pipe: the runtime's dialog without
 // any wait, and after "continue" the directory view as it was with the done status in the
 // scheme's colours. The file view left in the tree slot keeps its file.
@@ -413,16 +424,16 @@ TEST_F(Entering, FileThatCannotBeOpenedLeavesTheView) {
     list(folder.path());
 
     std::filesystem::remove(folder / "gone.bin");
-    std::filesystem::remove(folder / "pipe");
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     struct Case {
         const char* name;
         std::string message;
     };
-    const Case cases[] = {
-        {"gone.bin", "File not found: gone.bin"},
-        {"pipe", "Path/File access error: pipe is not a regular file"},
-    };
+    std::vector<Case> cases = {{"gone.bin", "File not found: gone.bin"}};
+#ifndef _WIN32
+    std::filesystem::remove(folder / "pipe");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    cases.push_back({"pipe", "Path/File access error: pipe is not a regular file"});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cursorOn(c.name);
@@ -458,11 +469,11 @@ TEST(EnteringProgram, TitleAfterEnteringCountsTheListRowsOnly) {
     testing::internal::GetCapturedStdout();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     const std::string entered = tl::PATHTOENGAGE;
-    EXPECT_TRUE(entered == start.path() + "/" || entered == start / "only/" ||
-                entered == std::filesystem::path(start.path()).parent_path().string() + "/")
+    EXPECT_TRUE(entered == start.path() + tl::SEPARATOR || entered == start / "only/" ||
+                entered == std::filesystem::path(start.path()).parent_path().string() + tl::SEPARATOR)
         << entered;
-    EXPECT_EQ(titles, "=== title Treloom, 80x11, revision 7+; Directory: " + start.path() +
-                          "/\n=== title Treloom, 80x10, revision 7+; Directory: " + entered + "\n");
+    EXPECT_EQ(titles, "=== title Treloom, 80x11, revision 7+; Directory: " + start.path() + tl::SEPARATOR +
+                          "\n=== title Treloom, 80x10, revision 7+; Directory: " + entered + "\n");
     headless::setScriptOutput(nullptr);
 }
 

@@ -88,7 +88,7 @@ protected:
     void load() {
         root.touch("view", "2023-01-06 09:00:00");
         root.touch(".", "2023-01-05 08:00:00");
-        tl::PATHTOENGAGE = view + "/";
+        tl::PATHTOENGAGE = view + tl::SEPARATOR;
         fs::current_path(view);
         tl::DIRECTORYREAD();
         tl::LISTINGBUILD();
@@ -273,6 +273,9 @@ TEST_F(Sorting, AnEmptyFolderSortsItsTwoDotEntries) {
 // Exact names
 // ---------------------------------------------------------------------------------------------
 
+// Windows names cannot end in blanks.
+#ifndef _WIN32
+
 // Names that differ only in blanks at their end have the same name field; each entry keeps its
 // own name, type and size, so it can still be entered or opened. "same", "same " and "same  "
 // have records equal byte for byte.
@@ -298,6 +301,8 @@ TEST_F(Sorting, NamesEndingInBlanksStayExactAfterEverySort) {
     const auto x = std::find(sorted.begin(), sorted.end(), "x ") - sorted.begin();
     EXPECT_EQ(sorted[x + 1], "x");
 }
+
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // The step: statuses, marker, the view from its first line
@@ -347,7 +352,7 @@ TEST_F(Sorting, ASortShowsBusyThenDoneAndTheViewFromItsFirstLineWithTheColumnMar
         padded(" FILE.....  ..............1,000  2023_01/Jan-07_10:00:00  a1000"),
         padded(" FILE.....  ................999  2023_01/Jan-07_10:00:00  b999"),
         padded(""),
-        padded("Path:        " + view + "/"),
+        padded("Path:        " + view + tl::SEPARATOR),
         padded("Directories: ..................2"),
         padded("Files:       ..................3"),
         padded("TotalSize:   " + total),

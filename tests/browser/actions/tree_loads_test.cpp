@@ -65,7 +65,7 @@ TEST_F(TreeLoads, DoubleTapsToggleBetweenTheListingAndTheTrees) {
     // The last load walked the tree of files: two files, each line ending with its zero byte.
     ASSERT_EQ(tl::FILECOUNT_TREE, 2);
     for (std::int64_t i = 1; i <= 2; ++i) EXPECT_EQ(tl::FILEARRAY_TREE[i].back(), '\0');
-    EXPECT_NE((con::headless::rowText(1) + con::headless::rowText(2)).find("/a.txt"), std::string::npos);
+    EXPECT_NE((con::headless::rowText(1) + con::headless::rowText(2)).find(tl::SEPARATOR + std::string("a.txt")), std::string::npos);
 }
 
 // The main loop offers both loads in every pass; without their double tap they do nothing.

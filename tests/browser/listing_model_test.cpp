@@ -237,17 +237,22 @@ TEST_F(ListingModelTest, InitialLoadPrintsTheCountingWalkAndShowsTheListing) {
 
 // Start-up makes the files tree in the same walk as the count, with the statuses that the
 // directory read found for the start folder's own entries: its lines are those that a files-tree
-// load makes, for entries the directory read lists and for those it skips.
+// load makes, for entries the directory read lists and for those it skips (links that lead
+// nowhere, named pipes: POSIX systems' alone).
 TEST_F(ListingModelTest, InitialLoadShowsTheFilesTreeThatAFilesTreeLoadShows) {
     folder.file("plain", std::string(1234, 'x'));
     folder.touch("plain", "2023-01-08 17:13:21");
     folder.file("sub/inner", "bytes");
     folder.touch("sub/inner", "2021-12-31 23:59:59");
+    folder.file("empty");
+    std::size_t files = 3;
+#ifndef _WIN32
     folder.link("to_plain", "plain");
     folder.link("to_sub", "sub");
     folder.link("dangling", "nowhere");
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
-    folder.file("empty");
+    files += 4;
+#endif
     browse(folder.path());
     tl::LINE4 = "1";
     testing::internal::CaptureStdout();
@@ -260,8 +265,8 @@ TEST_F(ListingModelTest, InitialLoadShowsTheFilesTreeThatAFilesTreeLoadShows) {
     std::vector<std::string> loaded;
     for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) loaded.emplace_back(tl::FILEARRAY_TREE[i]);
     EXPECT_EQ(atStart, loaded);
-    EXPECT_EQ(atStart.size(), 7u);
-    const std::string plain = "000,000,000,001,234 [KB]  2023_01/Jan-08_17:13:21  " + folder.path() + "/plain";
+    EXPECT_EQ(atStart.size(), files);
+    const std::string plain = "000,000,000,001,234 [KB]  2023_01/Jan-08_17:13:21  " + (folder / "plain");
     EXPECT_NE(std::find(atStart.begin(), atStart.end(), plain + '\0'), atStart.end());
 }
 

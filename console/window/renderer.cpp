@@ -293,9 +293,9 @@ void Renderer::drawRectangles(const Band& band) {
 
 std::vector<Band> Renderer::draw(const Frame& frame, const View& view, bool kept) {
     if (frame.page.rows < 1 || frame.page.columns < 1) return {};
-    const bool whole = !anyDrawn_ || !kept || !(view == view_);
     const std::vector<Rows> rows = anyDrawn_ ? changedRows(frame) : std::vector<Rows>{{0, frame.page.rows - 1}};
-    if (rows.empty() && !whole) return {};
+    if (rows.empty() && view == view_) return {};
+    const bool whole = !anyDrawn_ || !kept || !(view == view_);
     if (!rows.empty()) upload(frame, rows.front().first, rows.back().last);
     view_ = view;
     std::vector<Band> bands;

@@ -37,7 +37,7 @@ void moveLineUp() {
     repaintWindow();
 }
 
-void moveLineDown() {
+void stepLineDown() {
     const std::int64_t count = shownCount();
     if (CURRENTLINE < count) ++CURRENTLINE;
     if (CRY < YDIMROW) {
@@ -45,7 +45,12 @@ void moveLineDown() {
         return;
     }
     if (FILE_FRAME_Y < count - YDIMROW + 1) ++FILE_FRAME_Y;
-    repaintWindow();
+}
+
+void moveLineDown() {
+    const bool onLastRow = CRY >= YDIMROW;
+    stepLineDown();
+    if (onLastRow) repaintWindow();
 }
 
 void movePageUp() {

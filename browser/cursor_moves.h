@@ -16,6 +16,9 @@ void moveLineUp();
 // frame does; on the last row the window is repainted even when the frame is already at the end.
 void moveLineDown();
 
+// The line-down move without its repaint, for the searches, which draw when they choose.
+void stepLineDown();
+
 // A page up, only while a whole page lies above the frame; else nothing at all. The row stays.
 void movePageUp();
 

@@ -8,6 +8,8 @@
 #include "browser/actions/double_click_pages.h"
 #include "browser/actions/drag_gestures.h"
 #include "browser/actions/entering.h"
+#include "browser/actions/f3_searches.h"
+#include "browser/actions/filter.h"
 #include "browser/actions/full_screen.h"
 #include "browser/actions/mouse_navigation.h"
 #include "browser/actions/navigation_keys.h"
@@ -16,6 +18,7 @@
 #include "browser/actions/scroll_requests.h"
 #include "browser/actions/scroll_runs.h"
 #include "browser/actions/scroll_strip.h"
+#include "browser/actions/search.h"
 #include "browser/actions/side_panel.h"
 #include "browser/actions/sorting.h"
 #include "browser/actions/torus_screen.h"
@@ -42,6 +45,9 @@ void MAINLOOPPASS() {
     reportDoubleRightAlt();                        // 10. double right Alt
     FOLDERSTREELOAD();                             // 11. double right Shift: the tree of folders
     reportDoubleRightCtrl();                       // 12. double right Ctrl
+    searchOnBackquote();                           // 13. backquote released: the search panel, then the search
+    filterOnSlash();                               // 14. "/" released: the filter panel, then the filter
+    searchOnF3();                                  // 15. left Shift with F3: the clipboard search; left Alt with F3
     stopScrollRunsOnEsc();                         // 16. Esc: both scroll runs stop, without a report
     runLineScroll();                               // 16. the line-by-line scroll run
     moveOnTypedKey();                              // 17. the navigation keys from the typed-key buffer

@@ -3,6 +3,7 @@
 #include "console/input.h"
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <unordered_set>
@@ -26,6 +27,7 @@ struct Tables {
     std::unordered_set<KeyCode> down;
     std::deque<KeyCode> events;
     std::deque<std::string> typed;
+    std::atomic<bool> anyTyped{false};  // typed is not empty; read without the lock
     std::deque<MouseMessage> mouse;
     MouseMessage pointer;  // the state after the last queued message
 };
@@ -48,7 +50,10 @@ void keyPressed(KeyCode key, std::string_view typedText) {
     Guard guard(t.lock);
     t.down.insert(key);
     t.events.push_back(key);
-    if (!typedText.empty()) t.typed.emplace_back(typedText);
+    if (!typedText.empty()) {
+        t.typed.emplace_back(typedText);
+        t.anyTyped = true;
+    }
 }
 
 void keyReleased(KeyCode key) {
@@ -61,6 +66,7 @@ void typed(std::string_view text) {
     Tables& t = tables();
     Guard guard(t.lock);
     t.typed.emplace_back(text);
+    t.anyTyped = true;
 }
 
 void releaseAllKeys() {
@@ -114,6 +120,7 @@ void clear() {
     t.down.clear();
     t.events.clear();
     t.typed.clear();
+    t.anyTyped = false;
     t.mouse.clear();
     t.pointer = MouseMessage{};
     current = MouseMessage{};
@@ -137,13 +144,17 @@ KeyCode nextKeyEvent() {
     return event;
 }
 
+// Loops that poll for a key on every step of long work (the filter's walk) find the buffer empty
+// nearly always: that answer costs no lock.
 std::string typedKey() {
     backend::inputPolled();
     Tables& t = tables();
+    if (!t.anyTyped) return {};
     Guard guard(t.lock);
     if (t.typed.empty()) return {};
     std::string key = std::move(t.typed.front());
     t.typed.pop_front();
+    t.anyTyped = !t.typed.empty();
     return key;
 }
 
@@ -152,6 +163,7 @@ void clearKeyBuffers() {
     Guard guard(t.lock);
     t.events.clear();
     t.typed.clear();
+    t.anyTyped = false;
 }
 
 bool nextMouseMessage() {

@@ -8,6 +8,7 @@
 
 #include "state/geometry.h"
 #include "state/listing.h"
+#include "state/view.h"
 #include "console/console.h"
 #include "core/number_texts.h"
 #include "core/shown_view.h"
@@ -69,6 +70,12 @@ void UPDATEWINDOWFRAME(std::int64_t fg, std::int64_t bg) {
             locateHidden(r, 1);
             con::print(blanks);
         }
+    }
+    if (FILTER_APPLY_FLAG != 0 && count == 0) {
+        makeRowText(FILEARRAYWINDOW[1], " Empty List");
+        locateHidden(1, 1);
+        con::print(FILEARRAYWINDOW[1]);
+        return;
     }
     std::int64_t r = 0;
     forEachShownLine(FILE_FRAME_Y, MIN(YDIMROW, count), [&r](std::string_view line) {

@@ -24,6 +24,7 @@ class OneBased {
 public:
     void resize(std::int64_t count) { items_.assign(count > 0 ? count : 0, T{}); }
     void clear() { items_.clear(); }
+    void push_back(const T& item) { items_.push_back(item); }
     std::int64_t size() const { return static_cast<std::int64_t>(items_.size()); }
     std::vector<T>& items() { return items_; }
     const std::vector<T>& items() const { return items_; }

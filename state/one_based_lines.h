@@ -23,7 +23,8 @@ public:
         bounds_ = std::move(bounds);
     }
 
-    // Copies of the lines, in a block of their own.
+    // Copies of the lines, in a block of their own, each followed there by a zero byte (outside
+    // the line), so that every line can be read as a zero-terminated text.
     void assign(std::initializer_list<std::string_view> lines) { copy(lines); }
     void assign(const std::vector<std::string>& lines) { copy(lines); }
 
@@ -32,7 +33,8 @@ public:
     std::string_view operator[](std::int64_t index) const {
         if (index >= 1 && index <= size()) {
             const std::int64_t start = bounds_[index - 1];
-            return {(owned_ ? own_.data() : bytes_) + start, static_cast<std::size_t>(bounds_[index] - start)};
+            const std::int64_t end = bounds_[index] - (owned_ ? 1 : 0);
+            return {(owned_ ? own_.data() : bytes_) + start, static_cast<std::size_t>(end - start)};
         }
         if (subscriptOutOfRange) subscriptOutOfRange(index, size());
         return {};
@@ -45,6 +47,7 @@ private:
         bounds_.assign(1, 0);
         for (const auto& line : lines) {
             own_.append(line);
+            own_.push_back('\0');
             bounds_.push_back(static_cast<std::int64_t>(own_.size()));
         }
         owned_ = true;
@@ -52,7 +55,7 @@ private:
     }
 
     const char* bytes_ = nullptr;        // the caller's block of the lines, unless owned_
-    std::vector<std::int64_t> bounds_;   // where each line starts, and after the last where it ends
+    std::vector<std::int64_t> bounds_;   // where each line starts, and after the last where it ends (past its zero when owned_)
     std::string own_;                    // the block of copied lines
     bool owned_ = false;                 // the lines are in own_ (a copy stays valid however it moves)
 };

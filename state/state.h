@@ -22,6 +22,7 @@
 #include "state/listing.h"
 #include "state/panels.h"
 #include "state/pool.h"
+#include "state/search.h"
 #include "state/settings.h"
 #include "state/shared_scalars.h"
 #include "state/timing.h"
@@ -39,6 +40,7 @@
     TL_LISTING_GLOBALS(VALUE, OBJECT)          \
     TL_PANELS_GLOBALS(VALUE, OBJECT)           \
     TL_POOL_GLOBALS(VALUE, OBJECT)             \
+    TL_SEARCH_GLOBALS(VALUE, OBJECT)           \
     TL_SETTINGS_GLOBALS(VALUE, OBJECT)         \
     TL_SHARED_SCALARS_GLOBALS(VALUE, OBJECT)   \
     TL_TIMING_GLOBALS(VALUE, OBJECT)           \

@@ -101,6 +101,10 @@ void apply(const headless::ScriptStep& step) {
     switch (step.kind) {
         case Kind::KeyDown: input::keyPressed(step.a, typedTextFor(step.a)); break;
         case Kind::KeyUp: input::keyReleased(step.a); break;
+        case Kind::KeyRepeat:
+            input::keyReleased(step.a);
+            input::keyPressed(step.a, typedTextFor(step.a));
+            break;
         case Kind::Mouse: input::mouseMoved(step.a, step.b); break;
         case Kind::Press: input::mouseButton(step.a, true); break;
         case Kind::Release: input::mouseButton(step.a, false); break;
@@ -149,10 +153,13 @@ void sleepUntil(long double localSeconds) {
     waitPoint();
 }
 
+// A display request counts as a poll: a loop that only redraws while it waits for a key to be
+// let go must still see its script go on.
 void present(const Page& page) {
     Headless& h = state();
     h.shown = page;
     ++h.displays;
+    inputPolled();
 }
 
 void inputPolled() {

@@ -48,7 +48,7 @@ void setLocks(bool capsLock, bool numLock);
 void refuseMemoryAbove(std::int64_t bytes);
 
 // ---- the script: one command a line, each taking effect at the program's next wait ----
-// Commands: down K, up K, tap K, type TEXT, mouse COL ROW, press B, release B, wheel N,
+// Commands: down K, up K, tap K, repeat K, type TEXT, mouse COL ROW, press B, release B, wheel N,
 // clipboard TEXT, wait S, answer continue|end, dump, dump colours, title, palette.
 // A bad line throws std::invalid_argument naming it.
 void loadScript(std::string_view script);

@@ -1,5 +1,5 @@
 // Parsing the headless script. A tap is a press and, one wait later, its release; a typed text
-// is such a tap per character.
+// is such a tap per character; a repeat is a release and a press at once.
 #include "console/headless/script.h"
 
 #include <charconv>
@@ -56,6 +56,8 @@ void parseLine(std::string_view line, std::vector<ScriptStep>& steps) {
     if ((command == "down" || command == "up" || command == "tap") && parseNumber(rest, a)) {
         if (command != "up") steps.push_back(step(Kind::KeyDown, a));
         if (command != "down") steps.push_back(step(Kind::KeyUp, a));
+    } else if (command == "repeat" && parseNumber(rest, a)) {
+        steps.push_back(step(Kind::KeyRepeat, a));
     } else if (command == "type" && !rest.empty()) {
         for (unsigned char c : rest) {
             steps.push_back(step(Kind::KeyDown, c));

@@ -8,7 +8,7 @@
 namespace con::headless {
 
 struct ScriptStep {
-    enum class Kind { KeyDown, KeyUp, Mouse, Press, Release, Wheel, Clipboard, Wait, Answer, Dump, DumpColours, Title, Palette };
+    enum class Kind { KeyDown, KeyUp, KeyRepeat, Mouse, Press, Release, Wheel, Clipboard, Wait, Answer, Dump, DumpColours, Title, Palette };
     Kind kind;
     int a = 0;
     int b = 0;

@@ -15,12 +15,13 @@ namespace con {
 
 namespace {
 
-// How long the selection's owner has to answer.
+// How long the owners of both selections together have to answer: a clipboard that no owner
+// serves in time is an empty text.
 constexpr auto ownerPatience = std::chrono::milliseconds(1000);
+using Deadline = std::chrono::steady_clock::time_point;
 
 // Waits for the owner's answer to a conversion request; false when it does not come in time.
-bool awaitSelection(Display* display, Window window, XEvent& answer) {
-    const auto deadline = std::chrono::steady_clock::now() + ownerPatience;
+bool awaitSelection(Display* display, Window window, XEvent& answer, Deadline deadline) {
     for (;;) {
         if (XCheckTypedWindowEvent(display, window, SelectionNotify, &answer)) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -33,13 +34,13 @@ bool awaitSelection(Display* display, Window window, XEvent& answer) {
 
 // The selection's text as UTF-8; false when it has no owner, or the owner gives no text. A text
 // handed over in increments (far larger than any clipboard search) counts as none.
-bool readSelection(Display* display, Window window, Atom selection, std::string& text) {
+bool readSelection(Display* display, Window window, Atom selection, std::string& text, Deadline deadline) {
     if (XGetSelectionOwner(display, selection) == None) return false;
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     const Atom property = XInternAtom(display, "TRELOOM_SELECTION", False);
     XConvertSelection(display, selection, utf8, property, window, CurrentTime);
     XEvent answer;
-    if (!awaitSelection(display, window, answer) || answer.xselection.property == None) return false;
+    if (!awaitSelection(display, window, answer, deadline) || answer.xselection.property == None) return false;
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
@@ -59,8 +60,9 @@ std::string clipboardText() {
     if (display == nullptr) return {};
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     std::string text;
+    const Deadline deadline = std::chrono::steady_clock::now() + ownerPatience;
     for (const char* name : {"CLIPBOARD", "PRIMARY"}) {
-        if (readSelection(display, window, XInternAtom(display, name, False), text)) break;
+        if (readSelection(display, window, XInternAtom(display, name, False), text, deadline)) break;
     }
     XDestroyWindow(display, window);
     XCloseDisplay(display);

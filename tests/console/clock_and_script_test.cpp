@@ -74,6 +74,25 @@ TEST_F(ScriptTest, EachLineTakesEffectAtTheNextWait) {
     EXPECT_EQ(passes, "|65 |-65 |66 |-66 |113 ");
 }
 
+// A repeat hands over the release and the new press in one wait: the release is taken while the
+// key is down again.
+TEST_F(ScriptTest, ARepeatReleasesAndPressesAgainAtOnce) {
+    con::headless::loadScript("down 65\nrepeat 65\nup 65\ndown 113\n");
+    EXPECT_EQ(con::headless::runProgram(tracingProgram), 0);
+    EXPECT_EQ(passes, "|65 |-65 65 |-65 |113 ");
+}
+
+// A loop that only redraws, waiting for a key to be let go, still sees the script go on.
+TEST_F(ScriptTest, ADisplayRequestCountsAsAPoll) {
+    con::headless::loadScript("down 65\nup 65\n");
+    con::headless::runProgram([] {
+        con::newScreen(3, 1);
+        while (con::keyDown(65) == 0) con::display();
+        while (con::keyDown(65) != 0) con::display();
+    });
+    EXPECT_TRUE(con::headless::scriptDone());
+}
+
 TEST_F(ScriptTest, ExhaustedScriptEndsTheRunFiveVirtualSecondsLater) {
     con::headless::loadScript("wait 1\ntap 65\n");
     const long double start = con::headless::clockSeconds();
@@ -95,7 +114,7 @@ TEST_F(ScriptTest, DumpAndTitlePrintTheScreenShown) {
 }
 
 TEST_F(ScriptTest, BadLinesAreRefusedByName) {
-    for (const char* line : {"down", "press 4", "wheel 2", "mouse 3", "jump 1", "answer maybe"}) {
+    for (const char* line : {"down", "repeat x", "press 4", "wheel 2", "mouse 3", "jump 1", "answer maybe"}) {
         EXPECT_THROW(con::headless::loadScript(line), std::invalid_argument) << line;
     }
 }

@@ -61,6 +61,28 @@ TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
     }
 }
 
+// A filter over either view: its lines are the base view's lines that its index names, its
+// count the filter's; the readout's width is the filter's.
+TEST_F(ShownView, AFilterServesTheIndexedLinesOfTheViewUnderIt) {
+    FILEARRAY_FILTERFASTER.push_back(1);
+    FILEARRAY_FILTERFASTER.push_back(3);
+    FILECOUNT_FILTER = 2;
+    FIELDLINENUM_FILTER = 1;
+    FIELDLINENUM = 5;
+    FILTER_APPLY_FLAG = 1;
+    EXPECT_EQ(shownCount(), 2);
+    EXPECT_EQ(shownNumberWidth(), 1);
+    EXPECT_EQ(shownLine(1).data(), FILEARRAY[1].data());
+    EXPECT_EQ(shownLine(2).data(), FILEARRAY[3].data());
+    EXPECT_EQ(FILEARRAY_FILTERFUNCTION(2).data(), FILEARRAY[3].data());
+
+    FILEARRAY_FILTERFASTER[2] = 2;
+    DIRORTREE_FLAG = 0;
+    EXPECT_EQ(shownCount(), 2);
+    EXPECT_EQ(shownLine(1).data(), FILEARRAY_TREE[1].data());
+    EXPECT_EQ(shownLine(2).data(), FILEARRAY_TREE[2].data());
+}
+
 // With neither tree flag the tree slot is the file view: its lines are made from the open file,
 // as many as FILECOUNT_TREE says, and a run of them reads as line after line.
 TEST_F(ShownView, FileViewLinesComeFromTheOpenFile) {

@@ -133,6 +133,54 @@ TEST(UpdateWindowFrame, TreeSlotShowsTheTreeLines) {
     }
 }
 
+// A filter shows the lines of the view under it that its index names, from FILE_FRAME_Y of the
+// filtered view; the count is the filter's.
+TEST(UpdateWindowFrame, AFilterShowsTheIndexedLinesOfTheViewUnderIt) {
+    freshWindow(30, 3);
+    setLines(tl::FILEARRAY, {"dir 1", "dir 2", "dir 3", "dir 4", "dir 5", "dir 6"});
+    tl::FILECOUNT = 3;
+    tl::FILEARRAY_TREE.assign({std::string_view("./a\0", 4), std::string_view("./b\0", 4), std::string_view("./c\0", 4)});
+    tl::FILECOUNT_TREE = 3;
+    for (const std::int64_t line : {2, 4, 5}) tl::FILEARRAY_FILTERFASTER.push_back(line);
+    tl::FILECOUNT_FILTER = 3;
+    tl::FILTER_APPLY_FLAG = 1;
+
+    tl::UPDATEWINDOWFRAME(3, 0);
+    EXPECT_EQ(rows(1, 3), "dir 2\ndir 4\ndir 5\n");
+
+    tl::FILE_FRAME_Y = 2;
+    tl::UPDATEWINDOWFRAME(3, 0);
+    EXPECT_EQ(rows(1, 3), "dir 4\ndir 5\n\n");
+
+    tl::FILE_FRAME_Y = 1;
+    tl::FILEARRAY_FILTERFASTER.clear();
+    tl::FILEARRAY_FILTERFASTER.push_back(3);
+    tl::FILECOUNT_FILTER = 1;
+    tl::DIRORTREE_FLAG = 0;
+    tl::UPDATEWINDOWFRAME(3, 0);
+    EXPECT_EQ(rows(1, 3), "./c\n\n\n");
+}
+
+// A filter that matched nothing: every row blank but the first, " Empty List".
+TEST(UpdateWindowFrame, AFilterThatMatchedNothingShowsAnEmptyList) {
+    freshWindow(20, 3, 24);
+    fillPage('x');
+    setLines(tl::FILEARRAY, {"dir 1", "dir 2", "dir 3", "dir 4"});
+    tl::FILECOUNT = 0;
+    tl::FILECOUNT_FILTER = 0;
+    tl::FILTER_APPLY_FLAG = 1;
+
+    tl::UPDATEWINDOWFRAME(3, 0);
+
+    EXPECT_EQ(rows(1, 4),
+              " Empty List         xxxx\n"
+              "                    xxxx\n"
+              "                    xxxx\n"
+              "xxxxxxxxxxxxxxxxxxxxxxxx\n");
+    EXPECT_EQ(tl::FILEARRAYWINDOW[1], " Empty List" + repeated(9, ' '));
+    EXPECT_EQ(colours(1).substr(0, 20), repeated(20, '3'));
+}
+
 // With neither tree loaded the tree slot is the file view: each row is made from the open file,
 // from the line the frame starts at, and cut to the window like any long line.
 TEST(UpdateWindowFrame, FileViewRowsComeFromTheOpenFile) {

@@ -453,7 +453,6 @@ TEST_F(SortingAMixedFolder, OnlyTheDirectoryViewWithoutAFilterAndWithoutAltIsSor
         {"left Alt with F2", key::f2, {key::leftAlt}, 0, -1, 1, false},
         {"right Alt with F2", key::f2, {key::rightAlt}, 0, -1, 1, false},
         {"left Alt with F4", key::f4, {key::leftAlt}, 0, -1, 1, false},
-        {"left Shift with F3", key::f3, {key::leftShift}, 0, -1, 1, false},
         {"F1 under a filter", key::f1, {}, 1, -1, 1, false},
         {"F4 in the tree of files", key::f4, {}, 0, 0, 1, false},
         {"F2 in the file view", key::f2, {}, 0, 0, 0, false},
@@ -500,6 +499,30 @@ TEST_F(SortingAMixedFolder, OnlyTheDirectoryViewWithoutAFilterAndWithoutAltIsSor
             EXPECT_EQ(lines(), before);
         }
         for (const con::KeyCode k : s.held) headless::releaseKey(k);
+    }
+}
+
+// Left Shift with F3 is the clipboard search, and left Alt with F3 the search for the last
+// pattern: each waits in its pass for F3 to be let go, and that release sorts nothing, whether the
+// modifier is let go a second later or at once (seen a pass later, the release would otherwise
+// find it up). The cursor stays on the line the search found.
+TEST_F(SortingAMixedFolder, TheReleaseOfF3ThatEndsASearchSortsNothing) {
+    const std::vector<std::string> before = lines();
+    const auto files = std::find_if(before.begin(), before.end(), [](const std::string& line) { return line.starts_with("Files:"); });
+    for (const std::string modifier : {"100304", "100308"}) {
+        for (const std::string pause : {"wait 1\n", ""}) {
+            SCOPED_TRACE(modifier + " " + pause);
+            SetUp();
+            tl::CURRENTWORD = "Files:";
+            headless::loadScript("clipboard Files:\ndown " + modifier + "\ndown 15616\nup 15616\n" + pause + "up " + modifier + "\n");
+            EXPECT_EQ(headless::runProgram([] {
+                          for (;;) tl::MAINLOOPPASS();
+                      }),
+                      3);
+            EXPECT_EQ(lines(), before);
+            EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
+            EXPECT_EQ(tl::CURRENTLINE, files - before.begin() + 1);
+        }
     }
 }
 

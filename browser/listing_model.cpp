@@ -3,9 +3,11 @@
 #include "browser/listing_model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "browser/pool_reservation.h"
@@ -18,6 +20,7 @@
 #include "core/shown_view.h"
 #include "core/tree_walkers.h"
 #include "platform/separators.h"
+#include "platform/system.h"
 #include "screen/cursor_placement.h"
 #include "screen/help_screen.h"
 #include "screen/list_window.h"
@@ -34,6 +37,8 @@ constexpr std::int64_t recordTimeOffset = 9;
 constexpr std::int64_t recordNameOffset = 33;
 constexpr std::int64_t timeTextLength = 24;
 constexpr std::int64_t nameFieldLength = 256;
+// Records read before their memory is given back, so that records and columns do not add up.
+constexpr std::int64_t discardedRecords = 4096;
 
 void progressLine(const std::string& text) { con::printLine(con::timeText() + text); }
 
@@ -52,14 +57,58 @@ std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(
 // walked, since the walkers would take the empty path for the root.
 bool folderBrowsed() { return !PATHTOENGAGE.empty(); }
 
-// The browsed folder's tree of folders or of files into the pool.
+// The start folder's entries as the directory read just left them in the entry columns.
+class ListedColumns final : public StartFolderListing {
+public:
+    bool find(std::string_view name, ListedEntry& entry) override {
+        while (next_ <= POSIX_FILEDIRCOUNT && (FILENA[next_] == "." || FILENA[next_] == "..")) ++next_;
+        if (next_ > POSIX_FILEDIRCOUNT || FILENA[next_] != name) return false;
+        const std::string& size = FILESIRAW[next_];
+        entry.folder = FILETY[next_] == " DIRECTORY";
+        entry.size = 0;
+        std::from_chars(size.data(), size.data() + size.size(), entry.size);
+        entry.stamp = FILETM[next_].data();
+        ++next_;
+        return true;
+    }
+
+private:
+    std::int64_t next_ = 1;  // the entry to look at next
+};
+
+// Cuts the tree walk's lines in the pool, after each zero byte, into FILEARRAY_TREE.
+void parseTreeLines() {
+    // Every line keeps its zero byte and stays where the walk wrote it; the walk counted every
+    // path, the pool holds what fitted. Pages beyond the lines hold nothing that is read again.
+    const auto* lines = reinterpret_cast<const char*>(TREELINESPOOL);
+    const std::int64_t used = POOLTOHOUSEPATHS_REALSIZE;
+    std::vector<std::int64_t> bounds;
+    bounds.reserve(static_cast<std::size_t>(ENTRIES + 1));
+    bounds.push_back(0);
+    for (std::int64_t at = 0; at < used;) {
+        const auto* zero = static_cast<const char*>(std::memchr(lines + at, 0, static_cast<std::size_t>(used - at)));
+        if (zero == nullptr) break;
+        at = zero + 1 - lines;
+        bounds.push_back(at);
+    }
+    if (bounds.size() > 1) {
+        FILEARRAY_TREE.view(lines, std::move(bounds));
+    } else {
+        FILEARRAY_TREE.assign({" Empty List"});
+    }
+    os::discardMemory(TREELINESPOOL + used, POOLTOHOUSEPATHS_MAXSIZE - used);
+    FILECOUNT_TREE = FILEARRAY_TREE.size();
+    FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
+}
+
+// The browsed folder's tree of folders or of files into the tree walks' half of the pool.
 void walkIntoPool(bool folders) {
     const std::string path = walkPath();
     if (folders) {
-        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, TREELINESPOOL, POOLTOHOUSEPATHS_MAXSIZE,
                              POOLTOHOUSEPATHS_REALSIZE);
     } else {
-        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
+        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, TREELINESPOOL, POOLTOHOUSEPATHS_MAXSIZE,
                      POOLTOHOUSEPATHS_REALSIZE);
     }
 }
@@ -104,14 +153,25 @@ void INITIALLOAD() {
     progressLine(" All Directories-and-Files in the current DIRECTORY (counting '.' and '..'): " +
                  ADDCOMMAS(POSIX_FILEDIRCOUNT));
     con::display();
+    // The count of the tree and the files tree come from one walk, which takes the statuses of
+    // the start folder's entries from the directory read.
     ENTRIES = FLD = FLS = 0;
-    if (folderBrowsed()) treedumpMORE(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS);
+    std::int64_t treeFiles = 0;
+    POOLTOHOUSEPATHS_REALSIZE = 0;
+    if (folderBrowsed()) {
+        ListedColumns listed;
+        treedumpMOREandPOOL(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS, treeFiles, TREELINESPOOL,
+                            POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE, &listed);
+    }
     std::fflush(stdout);
     progressLine(" All Directories-and-Files in the current TREE (not counting '.' and '..'): " + ADDCOMMAS(ENTRIES) +
                  " where " + ADDCOMMAS(std::max<std::int64_t>(FLD - 1, 0)) + "/" + ADDCOMMAS(FLS) +
                  " Directories/Files");
     progressLine(" Done Reading.");
-    TREEWALKANDPARSE(false, true);
+    ENTRIES = treeFiles;
+    progressLine(" Parsing...");
+    con::display();
+    parseTreeLines();
     FILTER_APPLY_FLAG = 0;
     DIRORTREE_FLAG = -1;
     FILEARRAYWINDOW.resize(YDIMROW);
@@ -149,11 +209,17 @@ void DIRECTORYREAD() {
             ++POSIX_FILECOUNT;
             FILETY[k] = " FILE.....";
         }
-        FILENA[k].assign(name, static_cast<std::size_t>(nameLength));
+        // Made at its length rather than assigned, which may double the space it takes.
+        FILENA[k] = std::string(name, static_cast<std::size_t>(nameLength));
         FILESI[k] = ADDCOMMASPADDEDLEN(size);
         FILESIRAW[k] = std::to_string(size);
         FILETM[k] = SWAPANDREMOVE(std::string_view(time, timeTextLength));
+        // The records are read once, here: their memory goes back as the columns take their place.
+        if (j % discardedRecords == 0) {
+            os::discardMemory(MHANDLEXMM + recordSize * (j - discardedRecords), recordSize * discardedRecords);
+        }
     }
+    os::discardMemory(MHANDLEXMM, recordSize * ENTRIES);
 }
 
 void LISTINGBUILD() {
@@ -163,8 +229,14 @@ void LISTINGBUILD() {
     TOTALSIZE = 0;
     const std::int64_t n = POSIX_FILEDIRCOUNT;
     for (std::int64_t i = 1; i <= n; ++i) {
-        TOTALSIZE = addToTotalSize(TOTALSIZE, std::stoll(FILESIRAW[i]));
-        FILEARRAY[i] = FILETY[i] + "  " + FILESI[i] + "  " + FILETM[i] + "  " + FILENA[i];
+        const std::string& raw = FILESIRAW[i];
+        std::int64_t size = 0;
+        std::from_chars(raw.data(), raw.data() + raw.size(), size);
+        TOTALSIZE = addToTotalSize(TOTALSIZE, size);
+        // Built at its exact length: a folder may hold millions of entries.
+        std::string& line = FILEARRAY[i];
+        line.reserve(FILETY[i].size() + FILESI[i].size() + FILETM[i].size() + FILENA[i].size() + 6);
+        line.append(FILETY[i]).append("  ").append(FILESI[i]).append("  ").append(FILETM[i]).append("  ").append(FILENA[i]);
     }
     FILEARRAY[n + 1] = "";
     FILEARRAY[n + 2] = "Path:        " + PATHTOENGAGE;
@@ -173,29 +245,11 @@ void LISTINGBUILD() {
     FILEARRAY[n + 5] = "TotalSize:   " + ADDCOMMASPADDEDLEN(TOTALSIZE);
 }
 
-void TREEWALKANDPARSE(bool folders, bool reportParsing) {
+void TREEWALKANDPARSE(bool folders) {
     ENTRIES = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
     if (folderBrowsed()) walkIntoPool(folders);
-    if (reportParsing) {
-        progressLine(" Parsing...");
-        con::display();
-    }
-    // Every line keeps its zero byte; the walk counted every path, the pool holds what fitted.
-    std::vector<std::string>& lines = FILEARRAY_TREE.items();
-    lines.clear();
-    lines.reserve(static_cast<std::size_t>(ENTRIES + 1));
-    const auto* used = reinterpret_cast<const char*>(MHANDLEXMM);
-    const char* end = used + POOLTOHOUSEPATHS_REALSIZE;
-    for (const char* line = used; line < end;) {
-        const auto* zero = static_cast<const char*>(std::memchr(line, 0, static_cast<std::size_t>(end - line)));
-        if (zero == nullptr) break;
-        lines.emplace_back(line, zero + 1);
-        line = zero + 1;
-    }
-    if (lines.empty()) lines.emplace_back(" Empty List");
-    FILECOUNT_TREE = FILEARRAY_TREE.size();
-    FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
+    parseTreeLines();
 }
 
 void PAINTFROMTOP() {

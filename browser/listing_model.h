@@ -17,7 +17,7 @@ void DIRECTORYREAD();
 void LISTINGBUILD();
 // One walk of the browsed folder into the pool, cut into FILEARRAY_TREE; `folders` picks the
 // tree of folders instead of the tree of files.
-void TREEWALKANDPARSE(bool folders, bool reportParsing = false);
+void TREEWALKANDPARSE(bool folders);
 // FILECOUNT and FIELDLINENUM from the row of the view that DIRORTREE_FLAG now selects: the
 // directory view's, or the tree slot's.
 void takeShownCounts();

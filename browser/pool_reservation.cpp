@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "browser/settings_file.h"
 #include "state/pool.h"
@@ -37,16 +38,18 @@ std::int64_t poolGigabytes(const std::string& line4) {
 void RESERVEPATHPOOL(std::int64_t gigabytes) {
     const std::int64_t asked = gigabytes << 30;
     std::int64_t size = asked;
-    con::MemoryBlock block = con::reserveMemory(size);
-    while (block.data == nullptr && size > smallestPool) {
+    con::MemoryBlock block;
+    for (;;) {
+        if (size <= std::numeric_limits<std::int64_t>::max() / 2) block = con::reserveMemory(2 * size);
+        if (block.data != nullptr || size <= smallestPool) break;
         size /= 2;
-        block = con::reserveMemory(size);
     }
     if (size != asked) {
         std::fprintf(stderr, "cannot reserve %lld bytes for the path pool; reserved %lld\n", static_cast<long long>(asked),
                      static_cast<long long>(block.data != nullptr ? size : 0));
     }
     MHANDLEXMM = block.data;
+    TREELINESPOOL = block.data != nullptr ? block.data + size : nullptr;
     POOLTOHOUSEPATHS_MAXSIZE = block.data != nullptr ? size : 0;
 }
 

@@ -13,8 +13,9 @@ inline constexpr std::int64_t defaultPoolGigabytes = 5;
 // that is not a positive whole number is refused with a message on standard error.
 std::int64_t poolGigabytes(const std::string& line4);
 
-// Reserves the pool into MHANDLEXMM and POOLTOHOUSEPATHS_MAXSIZE. When the address space is not
-// there, the size is halved until a reservation succeeds, with a message on standard error.
+// Reserves the pool, twice the size in one block: MHANDLEXMM and TREELINESPOOL, each of
+// POOLTOHOUSEPATHS_MAXSIZE bytes. When the address space is not there, the size is halved until a
+// reservation succeeds, with a message on standard error.
 void RESERVEPATHPOOL(std::int64_t gigabytes);
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include "core/date_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -35,13 +36,26 @@ std::string MONTH2NUM(std::string_view month) {
     return {};
 }
 
+// Built in place at its exact length: the listing keeps one of these per entry.
 std::string SWAPANDREMOVE(std::string_view timeText) {
-    std::string t(timeText);
-    if (t.size() < kTimeTextLength) t.resize(kTimeTextLength, ' ');
-    if (t[8] == ' ') t[8] = '0';
-    t[10] = '_';
-    t[7] = '-';
-    return t.substr(t.size() - 4) + "_" + MONTH2NUM(std::string_view(t).substr(4, 3)) + "/" + t.substr(4, 15);
+    const std::size_t length = std::max(timeText.size(), kTimeTextLength);
+    const auto at = [&](std::size_t i) { return i < timeText.size() ? timeText[i] : ' '; };
+    char month[3] = {at(4), at(5), at(6)};
+    const std::string number = MONTH2NUM(std::string_view(month, 3));
+    std::string stamp(4 + 1 + number.size() + 1 + 15, '_');
+    char* out = stamp.data();
+    for (std::size_t i = length - 4; i < length; ++i) *out++ = at(i);
+    ++out;
+    out = std::copy(number.begin(), number.end(), out);
+    *out++ = '/';
+    for (std::size_t i = 4; i < 19; ++i) {
+        char c = at(i);
+        if (i == 7) c = '-';
+        if (i == 8 && c == ' ') c = '0';
+        if (i == 10) c = '_';
+        *out++ = c;
+    }
+    return stamp;
 }
 
 std::int64_t EPOCHTIME() {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "state/one_based_lines.h"
 
 namespace tl {
 
@@ -15,8 +18,9 @@ struct FileTypeTally {
 
 // Where the path of a tree line begins: 8 characters past its first ":" (a TreeFileLine's is the
 // hour colon of its time stamp, so its path), or from its 8th character when it has none; the
-// empty text when the line is shorter. The path ends at the line's first zero byte.
-const char* treeLinePath(const std::string& line);
+// empty text when the line is shorter. The path ends at the line's first zero byte: a tree line
+// ends with one, and any other line must be followed by one (as a std::string's text is).
+const char* treeLinePath(std::string_view line);
 
 // For every line, its path is matched against every pattern (Brumlik_Wildcard_CaseInsensitive)
 // and each match adds the line to that pattern's tally (tallies[k] for patterns[k]), with the
@@ -27,5 +31,7 @@ const char* treeLinePath(const std::string& line);
 // they are set, not added to.
 void tallyFileTypes(std::span<const std::string> lines, std::span<const std::string> patterns,
                     std::span<FileTypeTally> tallies);
+// The same over the tree lines as the tree view keeps them.
+void tallyFileTypes(const OneBasedLines& lines, std::span<const std::string> patterns, std::span<FileTypeTally> tallies);
 
 }  // namespace tl

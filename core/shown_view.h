@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/file_view.h"
 #include "state/listing.h"
@@ -18,9 +19,10 @@ inline bool directoryViewShown() { return DIRORTREE_FLAG != 0; }
 // The tree slot is shown and holds the file view: neither tree is loaded in it.
 inline bool fileViewShown() { return DIRORTREE_FLAG == 0 && TREEDUMPPOOLFLAG + TREEDUMPPOOL_DIRONLYFLAG == 0; }
 
-// Line n of the view under any filter: a directory or tree line read in place, or a file-view
-// line built into SHOWNHEXLINE. Valid until those lines change, a file-view line until the next.
-inline const std::string& baseLine(std::int64_t n) {
+// Line n of the view under any filter: a directory or tree line read where it is kept, or a
+// file-view line built into SHOWNHEXLINE. Valid until those lines change, a file-view line until
+// the next.
+inline std::string_view baseLine(std::int64_t n) {
     if (directoryViewShown()) return FILEARRAY[n];
     if (!fileViewShown()) return FILEARRAY_TREE[n];
     SHOWNHEXLINE = GETHEXLINE(n);
@@ -29,10 +31,10 @@ inline const std::string& baseLine(std::int64_t n) {
 
 // Line i (1 to FILECOUNT_FILTER) of the filtered view: the line of the view under the filter
 // that entry i of the filter's index names; a file-view line keeps its own offset.
-inline const std::string& FILEARRAY_FILTERFUNCTION(std::int64_t i) { return baseLine(FILEARRAY_FILTERFASTER[i]); }
+inline std::string_view FILEARRAY_FILTERFUNCTION(std::int64_t i) { return baseLine(FILEARRAY_FILTERFASTER[i]); }
 
 // Line i (1 to shownCount()) of the view shown.
-inline const std::string& shownLine(std::int64_t i) {
+inline std::string_view shownLine(std::int64_t i) {
     return FILTER_APPLY_FLAG != 0 ? FILEARRAY_FILTERFUNCTION(i) : baseLine(i);
 }
 

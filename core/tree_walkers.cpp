@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/digit_texts.h"
@@ -39,13 +40,15 @@ bool isDotOrDotDot(const char* name) {
 //   kStartMayBeLeaf                 whether a start path that does not open takes the leaf step
 //   child()                         before each path below the start is visited
 //   folder(path, length, separator) for a path that opens; false leaves its children unvisited
-//   leaf(parent, name, path, length) for a path that does not open; the status of the leaf
-//                                   is name's, relative to the open folder parent, or, for a
-//                                   start that does not open (parent not open), the path's
+//   leaf(parent, name, path, length, listed) for a path that does not open; the status of the
+//                                   leaf is listed, when the start folder's listing has it, else
+//                                   name's, relative to the open folder parent, or, for a start
+//                                   that does not open (parent not open), the path's
 template <class Steps>
 class Walk {
 public:
-    Walk(Steps& steps, std::int32_t separatorFlag) : steps_(steps), separator_(separatorFlag == 0 ? '/' : '\\') {}
+    Walk(Steps& steps, std::int32_t separatorFlag, StartFolderListing* listing = nullptr)
+        : steps_(steps), separator_(separatorFlag == 0 ? '/' : '\\'), listing_(listing) {}
 
     void run(const char* start) {
         const std::size_t length = std::strlen(start);
@@ -59,7 +62,7 @@ public:
             return;
         }
         os::closeFolder(folder);
-        if constexpr (Steps::kStartMayBeLeaf) steps_.leaf(os::Folder{}, start, path_, length_);
+        if constexpr (Steps::kStartMayBeLeaf) steps_.leaf(os::Folder{}, start, path_, length_, nullptr);
     }
 
 private:
@@ -93,15 +96,18 @@ private:
                 std::memcpy(path_ + parentLength + 1, entry.name, entry.nameLength + 1);
                 length_ = parentLength + 1 + entry.nameLength;
                 steps_.child();
-                visit(folder, entry, level);
+                ListedEntry listed;
+                const bool known = level == 0 && listing_ != nullptr && listing_->find(std::string_view(entry.name, entry.nameLength), listed);
+                visit(folder, entry, level, known ? &listed : nullptr);
                 length_ = parentLength;
             }
         }
         path_[parentLength] = '\0';
     }
 
-    void visit(os::Folder parent, const os::FolderEntry& entry, std::size_t level) {
-        if (mayBeFolder(entry.kind)) {
+    // A listed regular file cannot open as a folder; a listed folder may yet not open.
+    void visit(os::Folder parent, const os::FolderEntry& entry, std::size_t level, const ListedEntry* listed) {
+        if (listed != nullptr ? listed->folder : mayBeFolder(entry.kind)) {
             const os::Folder folder = os::openFolderAt(parent, entry.name);
             if (folder.isOpen()) {
                 os::FolderIdentity id;
@@ -112,11 +118,12 @@ private:
                 os::closeFolder(folder);
             }
         }
-        steps_.leaf(parent, entry.name, path_, length_);
+        steps_.leaf(parent, entry.name, path_, length_, listed);
     }
 
     Steps& steps_;
     const char separator_;
+    StartFolderListing* const listing_;                        // what a directory read learnt of the start's entries, or null
     char path_[kTreeLineBufferSize];                           // the path being visited, zero-terminated
     std::size_t length_ = 0;                                   // its length without the zero
     std::vector<os::FolderIdentity> openFolders_;                // the folders entered on the way down
@@ -176,7 +183,7 @@ struct ConsoleSteps {
         ++folders;
         return true;
     }
-    void leaf(os::Folder, const char*, const char* path, std::size_t length) {
+    void leaf(os::Folder, const char*, const char* path, std::size_t length, const ListedEntry*) {
         output.line("FILE:", path, length, '\0');
         ++files;
     }
@@ -188,7 +195,7 @@ struct CountSteps {
 
     void child() { ++entries; }
     bool folder(const char*, std::size_t, char) { return true; }
-    void leaf(os::Folder, const char*, const char*, std::size_t) {}
+    void leaf(os::Folder, const char*, const char*, std::size_t, const ListedEntry*) {}
 };
 
 struct PoolTarget {
@@ -214,7 +221,7 @@ struct DirLineSteps {
         line[length + 1] = '\0';
         return true;
     }
-    void leaf(os::Folder, const char*, const char*, std::size_t) {}
+    void leaf(os::Folder, const char*, const char*, std::size_t, const ListedEntry*) {}
 };
 
 // The fixed part of a TreeFileLine, before its path.
@@ -230,7 +237,8 @@ const char* unitTag(std::uint64_t size) {
     return " [B]";
 }
 
-void writeFileLineHeader(std::uint64_t size, std::int64_t modified, std::uint8_t* line) {
+// Everything of the line before the path but the stamp, which goes to the line + 26.
+void writeFileLineHeader(std::uint64_t size, std::uint8_t* line) {
     char* at = reinterpret_cast<char*>(line);
     char field[kCommaFieldSize];
     std::memcpy(at, _ui64toaZARVzerocomma_duplicat(size, field, 10) + 7, 19);
@@ -238,7 +246,6 @@ void writeFileLineHeader(std::uint64_t size, std::int64_t modified, std::uint8_t
     std::memcpy(at + 20, unitTag(size), 4);
     at[24] = ' ';
     at[25] = ' ';
-    writeStampText(modified, at + 26);
     at[49] = ' ';
     at[50] = ' ';
 }
@@ -250,20 +257,28 @@ struct FileLineSteps {
 
     void child() {}
     bool folder(const char*, std::size_t, char) { return true; }
-    void leaf(os::Folder parent, const char* name, const char* path, std::size_t length) {
+    void leaf(os::Folder parent, const char* name, const char* path, std::size_t length, const ListedEntry* listed) {
         const std::size_t lineSize = kFileLineHeaderSize + length + 1;
         if (lineSize > kTreeLineBufferSize) return;
-        os::FileStatus status;
         std::uint64_t size = 0;
-        std::int64_t modified = 0;
-        if (parent.isOpen() ? os::fileStatusAt(parent, name, status) : os::fileStatus(name, status)) {
-            size = static_cast<std::uint64_t>(status.size);
-            modified = status.modified;
+        char stamp[kStampTextSize];
+        if (listed != nullptr) {
+            size = static_cast<std::uint64_t>(listed->size);
+            std::memcpy(stamp, listed->stamp, kStampTextSize);
+        } else {
+            os::FileStatus status;
+            std::int64_t modified = 0;
+            if (parent.isOpen() ? os::fileStatusAt(parent, name, status) : os::fileStatus(name, status)) {
+                size = static_cast<std::uint64_t>(status.size);
+                modified = status.modified;
+            }
+            writeStampText(modified, stamp);
         }
         ++files;
         std::uint8_t* line = reservePoolItem(target.pool, target.capacity, target.used, static_cast<std::int64_t>(lineSize));
         if (line == nullptr) return;
-        writeFileLineHeader(size, modified, line);
+        writeFileLineHeader(size, line);
+        std::memcpy(line + 26, stamp, kStampTextSize);
         std::memcpy(line + kFileLineHeaderSize, path, length);
         line[kFileLineHeaderSize + length] = '\0';
     }
@@ -276,7 +291,7 @@ struct PathLineSteps {
 
     void child() {}
     bool folder(const char*, std::size_t, char) { return true; }
-    void leaf(os::Folder, const char*, const char* path, std::size_t length) {
+    void leaf(os::Folder, const char*, const char* path, std::size_t length, const ListedEntry*) {
         ++files;
         std::uint8_t* line = reservePoolItem(target.pool, target.capacity, target.used, static_cast<std::int64_t>(length + 1));
         if (line == nullptr) return;
@@ -285,9 +300,23 @@ struct PathLineSteps {
     }
 };
 
+// The counting walk's console lines and the files walk's pool lines from one walk.
+struct ConsoleAndFileLineSteps {
+    static constexpr bool kStartMayBeLeaf = true;
+    ConsoleSteps console;
+    FileLineSteps fileLines;
+
+    void child() { console.child(); }
+    bool folder(const char* path, std::size_t length, char separator) { return console.folder(path, length, separator); }
+    void leaf(os::Folder parent, const char* name, const char* path, std::size_t length, const ListedEntry* listed) {
+        console.leaf(parent, name, path, length, listed);
+        fileLines.leaf(parent, name, path, length, listed);
+    }
+};
+
 template <class Steps>
-void walk(const char* path, std::int32_t separatorFlag, Steps steps) {
-    Walk<Steps>(steps, separatorFlag).run(path);
+void walk(const char* path, std::int32_t separatorFlag, Steps steps, StartFolderListing* listing = nullptr) {
+    Walk<Steps>(steps, separatorFlag, listing).run(path);
 }
 
 }  // namespace
@@ -302,6 +331,15 @@ void treedumpPOOL(const char* path, std::int32_t, std::int32_t separatorFlag, st
                   std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used) {
     os::loadTimeZone();
     walk(path, separatorFlag, FileLineSteps{files, {pool, capacity, used}});
+}
+
+void treedumpMOREandPOOL(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& entries,
+                         std::int64_t& folders, std::int64_t& files, std::int64_t& poolFiles, std::uint8_t* pool,
+                         const std::int64_t& capacity, std::int64_t& used, StartFolderListing* listing) {
+    os::loadTimeZone();
+    ConsoleOutput output;
+    walk(path, separatorFlag,
+         ConsoleAndFileLineSteps{{entries, folders, files, output}, {poolFiles, {pool, capacity, used}}}, listing);
 }
 
 void treedumpPOOL_DIRonly(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& folders,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace tl {
 
@@ -25,6 +26,25 @@ inline constexpr int kTreeLineBufferSize = 4096;
 void treedumpMORE(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& entries,
                   std::int64_t& folders, std::int64_t& files);
 
+// A start folder's entry as a directory read of it has just found it.
+struct ListedEntry {
+    bool folder;          // a folder by its status (links followed), else a regular file
+    std::int64_t size;    // bytes
+    const char* stamp;    // the StampText of its modification time, 23 characters
+};
+
+// What a directory read of the start folder learnt of its entries, in the folder's own order, for
+// a walk right after it: a leaf found there needs no status of its own.
+class StartFolderListing {
+public:
+    // The start folder's entry called name, looked for after the one found last; false when the
+    // listing does not have it there (a kind the read skips, a folder changed meanwhile).
+    virtual bool find(std::string_view name, ListedEntry& entry) = 0;
+
+protected:
+    ~StartFolderListing() = default;
+};
+
 // TreeFileLine per leaf (the start too when it does not open):
 //   columns 1-19  size, 000,000,000,001,234 (sizes of 10^15 or more lose their leading digits)
 //   column  20    blank
@@ -37,6 +57,13 @@ void treedumpMORE(const char* path, std::int32_t depth, std::int32_t separatorFl
 // stored or not; after an overflow the pool holds the lines stored since the last one.
 void treedumpPOOL(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& files,
                   std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used);
+
+// treedumpMORE and treedumpPOOL in one walk: the same console lines and counters, and the same
+// pool lines with their count in poolFiles. listing, when not null, gives the statuses of the
+// start folder's entries.
+void treedumpMOREandPOOL(const char* path, std::int32_t depth, std::int32_t separatorFlag, std::int64_t& entries,
+                         std::int64_t& folders, std::int64_t& files, std::int64_t& poolFiles, std::uint8_t* pool,
+                         const std::int64_t& capacity, std::int64_t& used, StartFolderListing* listing);
 
 // TreeDirLine per folder, the start included: path and separator. A folder whose line does not
 // fit is counted but its children are not visited.

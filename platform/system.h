@@ -7,7 +7,7 @@
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime
 //   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
-//   memory        reserveAddressSpace, releaseAddressSpace
+//   memory        reserveAddressSpace, releaseAddressSpace, discardMemory
 #pragma once
 
 #include <cstddef>
@@ -138,5 +138,9 @@ bool writeStandardOutput(const char* bytes, std::size_t count);
 // is written. Null when the address space is not there.
 std::uint8_t* reserveAddressSpace(std::int64_t size);
 void releaseAddressSpace(std::uint8_t* start, std::int64_t size);
+// Gives back the memory of the whole pages within [start, start + size) of a reservation; they
+// stay reserved and read as zeros until written again. Memory that is no reservation's may be
+// left as it is.
+void discardMemory(std::uint8_t* start, std::int64_t size);
 
 }  // namespace os

@@ -27,7 +27,7 @@ std::string_view mid(std::string_view text, std::int64_t first, std::int64_t cou
 
 // The row text of a line: a line as wide as the window or wider shows the window's width from
 // FILE_FRAME_X; a narrower one is padded with blanks and never shifted.
-void makeRowText(std::string& row, const std::string& line) {
+void makeRowText(std::string& row, std::string_view line) {
     const auto width = static_cast<std::size_t>(XDIMCOL);
     if (line.size() >= width) {
         row.assign(mid(line, FILE_FRAME_X, XDIMCOL));
@@ -78,7 +78,7 @@ void UPDATEWINDOWFRAME(std::int64_t fg, std::int64_t bg) {
         return;
     }
     std::int64_t r = 0;
-    forEachShownLine(FILE_FRAME_Y, MIN(YDIMROW, count), [&r](const std::string& line) {
+    forEachShownLine(FILE_FRAME_Y, MIN(YDIMROW, count), [&r](std::string_view line) {
         std::string& row = FILEARRAYWINDOW[++r];
         makeRowText(row, line);
         locateHidden(r, 1);

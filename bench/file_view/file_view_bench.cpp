@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/bench_support.h"
@@ -90,7 +91,7 @@ void pgDnPass(std::int64_t pass) {
 }
 
 // Keeps the compiler from dropping a line that nothing reads.
-void keep(const std::string& line) { asm volatile("" : : "g"(line.data()) : "memory"); }
+void keep(std::string_view line) { asm volatile("" : : "g"(line.data()) : "memory"); }
 
 // Only the lines of a pass, as the repaint reads and builds them.
 void passLines(std::int64_t pass) { tl::forEachShownLine(pageStart(pass), kRows, keep); }

@@ -297,7 +297,7 @@ void treeInProcess(const TreeBench& tree, const Report& driven) {
     std::printf("tree_filter_rate: %.0f lines/s\n", static_cast<double>(lines.size()) / driven.filter);
     const auto show = [&lines] {
         freshConsole();
-        tl::FILEARRAY_TREE.items() = lines;
+        tl::FILEARRAY_TREE.assign(lines);
         tl::FILECOUNT = tl::FILECOUNT_TREE = tl::FILEARRAY_TREE.size();
         tl::DIRORTREE_FLAG = 0;
     };

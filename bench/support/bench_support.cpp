@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 extern char** environ;
 
@@ -24,16 +23,6 @@ constexpr int kFolders = 20'000;
 constexpr int kFiles = 300'000;
 constexpr int kFlatFiles = 100'000;
 constexpr int kDeepest = 8;
-
-std::string randomName(std::mt19937_64& random) {
-    static constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
-    std::uniform_int_distribution<int> length(5, 30);
-    std::uniform_int_distribution<int> pick(0, sizeof kCharacters - 2);
-    std::string name;
-    for (int n = length(random); static_cast<int>(name.size()) < n;) name += kCharacters[pick(random)];
-    if (name[0] == '.') name[0] = '_';
-    return name;
-}
 
 // A sparse file of a random size up to 100 KB and a random modification time in the last 5 years.
 void makeFile(const std::string& path, std::mt19937_64& random) {
@@ -48,6 +37,16 @@ void makeFile(const std::string& path, std::mt19937_64& random) {
 }
 
 }  // namespace
+
+std::string randomName(std::mt19937_64& random) {
+    static constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+    std::uniform_int_distribution<int> length(5, 30);
+    std::uniform_int_distribution<int> pick(0, sizeof kCharacters - 2);
+    std::string name;
+    for (int n = length(random); static_cast<int>(name.size()) < n;) name += kCharacters[pick(random)];
+    if (name[0] == '.') name[0] = '_';
+    return name;
+}
 
 Fixture makeFixture(const std::string& temporary) {
     Fixture fixture;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct Fixture {
     std::string tree;  // 300,000 files in 20,000 folders, up to 8 deep
     std::string flat;  // 100,000 files in one folder
 };
+
+// A file name of 5 to 30 letters, digits, "_", "-" and ".", never starting with ".".
+std::string randomName(std::mt19937_64& random);
 
 // Makes the fixture under `temporary`; removeFixture takes it away again.
 Fixture makeFixture(const std::string& temporary);

@@ -47,7 +47,7 @@ void showFileTypeStatistics() {
     DRAWBOXSHADOWINFO(kPanelColour, kPanelTop, kPanelLeft, kPanelBottom, kPanelRight,
                       "Popular File Types Statistics (within the whole list)");
     std::vector<FileTypeTally> tallies(POPULARFORMATS.items.size());
-    tallyFileTypes(FILEARRAY_TREE.items(), POPULARFORMATS.items, tallies);
+    tallyFileTypes(FILEARRAY_TREE, POPULARFORMATS.items, tallies);
     for (std::size_t k = 0; k < tallies.size(); ++k) {
         // Rows alternate grey and bright cyan, the first grey.
         con::setColor(k % 2 == 0 ? 7 : 11, static_cast<int>(kPanelColour));

@@ -73,7 +73,7 @@ void showProgress(std::int64_t line) {
 void filterTree() {
     TIMESCROLLA = wholeSeconds();
     for (std::int64_t line = 1; line <= FILECOUNT_TREE; ++line) {
-        if (matches(FILEARRAY_TREE[line].c_str())) record(line);
+        if (matches(FILEARRAY_TREE[line].data())) record(line);
         if (escTyped()) return;
         if (line % kProgressEvery == 0) showProgress(line);
     }

@@ -17,6 +17,7 @@
 //   [x] tones            tone_player.cpp the wave-out device
 //   [ ] writing to the clipboard: nothing asks for it
 //   [ ] input methods (IME): keys are read as the layout maps them, as on X11
+//   [ ] rows of the back buffer shown alone: every frame is drawn whole and swapped
 #include <windows.h>
 #include <timeapi.h>
 

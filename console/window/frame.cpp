@@ -21,6 +21,18 @@ std::shared_ptr<const std::vector<unsigned char>> fontBytes(const FontFile& font
     return copy;
 }
 
+}  // namespace
+
+void takeFrame(const Page& page, Frame& frame) {
+    frame.page = page;
+    const FontFile* file = fontFile(page.font);
+    if (file == nullptr) {
+        frame.font = FontRef{};
+        return;
+    }
+    frame.font = FontRef{file->path, file->pixelSize, file->cellWidth, file->cellHeight, fontBytes(*file)};
+}
+
 bool sameRectangles(const std::vector<Rectangle>& a, const std::vector<Rectangle>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -37,18 +49,6 @@ bool sameCursor(const Page& a, const Page& b) {
     if (!a.cursorVisible) return true;
     return a.cursorRow() == b.cursorRow() && a.cursorColumn() == b.cursorColumn() &&
            a.firstScanLine == b.firstScanLine && a.lastScanLine == b.lastScanLine;
-}
-
-}  // namespace
-
-void takeFrame(const Page& page, Frame& frame) {
-    frame.page = page;
-    const FontFile* file = fontFile(page.font);
-    if (file == nullptr) {
-        frame.font = FontRef{};
-        return;
-    }
-    frame.font = FontRef{file->path, file->pixelSize, file->cellWidth, file->cellHeight, fontBytes(*file)};
 }
 
 bool sameFrame(const Frame& a, const Frame& b) {

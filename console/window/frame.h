@@ -21,5 +21,7 @@ void takeFrame(const Page& page, Frame& frame);
 // True when both frames give the same picture: cells, colours, font, rectangles and the cursor as
 // shown (a hidden cursor's position does not count).
 bool sameFrame(const Frame& a, const Frame& b);
+bool sameRectangles(const std::vector<Rectangle>& a, const std::vector<Rectangle>& b);
+bool sameCursor(const Page& a, const Page& b);
 
 }  // namespace con

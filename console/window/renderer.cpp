@@ -4,6 +4,8 @@
 #include <glad/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,10 +16,14 @@ namespace con {
 
 namespace {
 
-// One triangle that covers the viewport, made from the vertex number alone.
+// One triangle that covers the viewport, made from the vertex number alone; `page` runs over the
+// page's pixels from its top left, so that each window pixel gets the page position of its centre.
 constexpr const char* vertexShader = R"(
+uniform vec2 pagePixels;       // the page's width and height in pixels
+out vec2 page;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    page = vec2(corner.x, 1.0 - corner.y) * pagePixels;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -31,9 +37,8 @@ uniform usampler2D cells;      // per cell: foreground red, green, blue, code (l
 uniform sampler2D atlas;       // 16 x 16 glyph cells, rows from the top
 uniform vec2 cellSize;
 uniform vec2 pageCells;        // columns and rows
-uniform vec2 scale;            // page pixels per window pixel
-uniform float windowHeight;
 uniform vec4 cursor;           // column and row from 0, first and last pixel row; column -1 when hidden
+in vec2 page;                  // the page position of the window pixel's centre
 out vec4 colour;
 
 vec3 rgb(uint bytes) { return vec3(uvec3(bytes, bytes >> 8u, bytes >> 16u) & 255u) / 255.0; }
@@ -41,16 +46,16 @@ vec3 rgb(uint bytes) { return vec3(uvec3(bytes, bytes >> 8u, bytes >> 16u) & 255
 vec3 pagePixel(vec2 pixel) {
     vec2 cell = floor(pixel / cellSize);
     vec2 inside = pixel - cell * cellSize;
-    uvec2 c = texture(cells, (cell + 0.5) / pageCells).rg;
+    uvec2 c = texelFetch(cells, ivec2(cell), 0).rg;
     uint code = c.r >> 24u;
     vec2 glyph = vec2(float(code & 15u), float(code >> 4u));
-    float coverage = texture(atlas, (glyph * cellSize + inside + 0.5) / (16.0 * cellSize)).r;
+    float coverage = texelFetch(atlas, ivec2(glyph * cellSize + inside), 0).r;
     if (cell == cursor.xy && inside.y >= cursor.z && inside.y <= cursor.w) coverage = 1.0;
     return mix(rgb(c.g), rgb(c.r), coverage);
 }
 
 void main() {
-    vec2 centre = vec2(gl_FragCoord.x, windowHeight - gl_FragCoord.y) * scale;
+    vec2 centre = page;
     vec2 last = pageCells * cellSize - 1.0;
 #ifndef SMOOTH
     colour = vec4(pagePixel(min(floor(centre), last)), 1.0);
@@ -137,8 +142,7 @@ Renderer::CellProgram Renderer::cellProgram(bool smooth) {
     program.atlas = glGetUniformLocation(program.id, "atlas");
     program.cellSize = glGetUniformLocation(program.id, "cellSize");
     program.pageCells = glGetUniformLocation(program.id, "pageCells");
-    program.scale = glGetUniformLocation(program.id, "scale");
-    program.windowHeight = glGetUniformLocation(program.id, "windowHeight");
+    program.pagePixels = glGetUniformLocation(program.id, "pagePixels");
     program.cursor = glGetUniformLocation(program.id, "cursor");
     return program;
 }
@@ -151,30 +155,76 @@ Renderer::Renderer() : atlases_(uploadAtlas) {
     cells_ = newTexture();
 }
 
+// The rows of cells that differ from the frame drawn last, in runs; every row when anything
+// but cells and the cursor differs.
+std::vector<Renderer::Rows> Renderer::changedRows(const Frame& frame) const {
+    const Page& page = frame.page;
+    const Page& last = drawn_.page;
+    if (page.columns != last.columns || page.rows != last.rows || !frame.font.sameFont(drawn_.font) ||
+        page.palette != last.palette || !sameRectangles(page.rectangles, last.rectangles)) {
+        return {{0, page.rows - 1}};
+    }
+    std::vector<bool> changed(static_cast<std::size_t>(page.rows), false);
+    const auto width = static_cast<std::size_t>(page.columns);
+    for (std::size_t row = 0; row < changed.size(); ++row) {
+        changed[row] = std::memcmp(&page.cells[row * width], &last.cells[row * width], width * sizeof(Cell)) != 0;
+    }
+    if (!sameCursor(page, last)) {
+        if (last.cursorVisible) changed[static_cast<std::size_t>(last.cursorRow() - 1)] = true;
+        if (page.cursorVisible) changed[static_cast<std::size_t>(page.cursorRow() - 1)] = true;
+    }
+    std::vector<Rows> runs;
+    for (int row = 0; row < page.rows; ++row) {
+        if (!changed[static_cast<std::size_t>(row)]) continue;
+        if (!runs.empty() && runs.back().last == row - 1) {
+            runs.back().last = row;
+        } else {
+            runs.push_back({row, row});
+        }
+    }
+    return runs;
+}
+
 // The cells go up with their palette colours resolved, two words a cell: the foreground's red,
 // green and blue and the code, from the low byte up; the background's red, green and blue.
-void Renderer::upload(const Frame& frame) {
+void Renderer::upload(const Frame& frame, int firstRow, int lastRow) {
     const Page& page = frame.page;
-    texels_.resize(2 * page.cells.size());
-    for (std::size_t i = 0; i < page.cells.size(); ++i) {
+    const auto first = static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(page.columns);
+    const auto end = static_cast<std::size_t>(lastRow + 1) * static_cast<std::size_t>(page.columns);
+    texels_.resize(2 * (end - first));
+    for (std::size_t i = first; i < end; ++i) {
         const Cell cell = page.cells[i];
-        texels_[2 * i] = rgbBytes(page.palette[cell.foreground & 15]) | std::uint32_t{cell.code} << 24;
-        texels_[2 * i + 1] = rgbBytes(page.palette[cell.background & 15]);
+        texels_[2 * (i - first)] = rgbBytes(page.palette[cell.foreground & 15]) | std::uint32_t{cell.code} << 24;
+        texels_[2 * (i - first) + 1] = rgbBytes(page.palette[cell.background & 15]);
     }
     glBindTexture(GL_TEXTURE_2D, cells_);
     if (page.columns != textureColumns_ || page.rows != textureRows_) {
         textureColumns_ = page.columns;
         textureRows_ = page.rows;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32UI, page.columns, page.rows, 0, GL_RG_INTEGER, GL_UNSIGNED_INT, texels_.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.columns, page.rows, GL_RG_INTEGER, GL_UNSIGNED_INT, texels_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32UI, page.columns, page.rows, 0, GL_RG_INTEGER, GL_UNSIGNED_INT, nullptr);
     }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, page.columns, lastRow - firstRow + 1, GL_RG_INTEGER, GL_UNSIGNED_INT,
+                    texels_.data());
     atlas_ = atlases_.texture(frame.font);
     drawn_ = frame;
     anyDrawn_ = true;
 }
 
-void Renderer::render() {
+// The window rows that show the rows of cells: the page's own rows when it is not stretched;
+// else with a window row more on each side for the rounding of the stretch, and a page pixel more
+// for the smoothing's reach.
+Band Renderer::windowBand(const Rows& rows) const {
+    const int pageTop = rows.first * drawn_.font.cellHeight;
+    const int pageBottom = (rows.last + 1) * drawn_.font.cellHeight;
+    if (view_.height == drawn_.pixelHeight() && !view_.smooth) return {pageTop, pageBottom - pageTop};
+    const double perPagePixel = static_cast<double>(view_.height) / static_cast<double>(drawn_.pixelHeight());
+    const double reach = view_.smooth ? perPagePixel : 0.0;
+    const int top = std::clamp(static_cast<int>(std::floor(pageTop * perPagePixel - reach)) - 1, 0, view_.height);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(pageBottom * perPagePixel + reach)) + 1, 0, view_.height);
+    return {top, bottom - top};
+}
+
+void Renderer::render(const std::vector<Band>& bands) {
     const Page& page = drawn_.page;
     const float cellWidth = static_cast<float>(drawn_.font.cellWidth);
     const float cellHeight = static_cast<float>(drawn_.font.cellHeight);
@@ -195,21 +245,24 @@ void Renderer::render() {
     glUniform1i(program.atlas, 1);
     glUniform2f(program.cellSize, cellWidth, cellHeight);
     glUniform2f(program.pageCells, static_cast<float>(page.columns), static_cast<float>(page.rows));
-    glUniform2f(program.scale, static_cast<float>(drawn_.pixelWidth()) / static_cast<float>(view_.width),
-                static_cast<float>(drawn_.pixelHeight()) / static_cast<float>(view_.height));
-    glUniform1f(program.windowHeight, static_cast<float>(view_.height));
+    glUniform2f(program.pagePixels, static_cast<float>(drawn_.pixelWidth()), static_cast<float>(drawn_.pixelHeight()));
     glUniform4f(program.cursor, cursorShown ? static_cast<float>(page.cursorColumn() - 1) : -1.0f,
                 static_cast<float>(page.cursorRow() - 1), static_cast<float>(firstRow), static_cast<float>(lastRow));
     glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Band& band : bands) {
+        glScissor(0, view_.height - band.top - band.height, view_.width, band.height);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
-    drawRectangles();
+    for (const Band& band : bands) drawRectangles(band);
 }
 
 // Rectangle outlines, one page pixel wide, in page pixels from the top left, stretched with the
-// page; each edge is a cleared strip of the window.
-void Renderer::drawRectangles() {
+// page; each edge is a cleared strip of the window, as far as it lies in the band.
+void Renderer::drawRectangles(const Band& band) {
     const Page& page = drawn_.page;
     if (page.rectangles.empty()) return;
     const float scaleX = static_cast<float>(view_.width) / static_cast<float>(drawn_.pixelWidth());
@@ -218,8 +271,10 @@ void Renderer::drawRectangles() {
         const int left = static_cast<int>(static_cast<float>(x) * scaleX);
         const int top = static_cast<int>(static_cast<float>(y) * scaleY);
         const int right = std::max(left + 1, static_cast<int>(static_cast<float>(x + w) * scaleX));
-        const int bottom = std::max(top + 1, static_cast<int>(static_cast<float>(y + h) * scaleY));
-        glScissor(left, view_.height - bottom, right - left, bottom - top);
+        const int bottom = std::min(std::max(top + 1, static_cast<int>(static_cast<float>(y + h) * scaleY)), band.top + band.height);
+        const int shownTop = std::max(top, band.top);
+        if (shownTop >= bottom) return;
+        glScissor(left, view_.height - bottom, right - left, bottom - shownTop);
         glClear(GL_COLOR_BUFFER_BIT);
     };
     glEnable(GL_SCISSOR_TEST);
@@ -236,19 +291,27 @@ void Renderer::drawRectangles() {
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool Renderer::draw(const Frame& frame, const View& view) {
-    const bool sameAsDrawn = anyDrawn_ && sameFrame(frame, drawn_);
-    if (sameAsDrawn && view == view_) return false;
-    if (!sameAsDrawn) upload(frame);
+std::vector<Band> Renderer::draw(const Frame& frame, const View& view, bool kept) {
+    if (frame.page.rows < 1 || frame.page.columns < 1) return {};
+    const std::vector<Rows> rows = anyDrawn_ ? changedRows(frame) : std::vector<Rows>{{0, frame.page.rows - 1}};
+    if (rows.empty() && view == view_) return {};
+    const bool whole = !anyDrawn_ || !kept || !(view == view_);
+    if (!rows.empty()) upload(frame, rows.front().first, rows.back().last);
     view_ = view;
-    render();
-    return true;
+    std::vector<Band> bands;
+    if (whole) {
+        bands.push_back({0, view_.height});
+    } else {
+        for (const Rows& run : rows) bands.push_back(windowBand(run));
+    }
+    render(bands);
+    return bands;
 }
 
 void Renderer::redraw(const View& view) {
     if (!anyDrawn_) return;
     view_ = view;
-    render();
+    render({{0, view_.height}});
 }
 
 }  // namespace con

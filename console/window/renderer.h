@@ -1,5 +1,6 @@
 // Drawing frames with OpenGL: every cell of a frame in one call, straight into the window's back
-// buffer, the page stretched to the window's size (nearest pixels, or smoothed).
+// buffer, the page stretched to the window's size (nearest pixels, or smoothed). Where the back
+// buffer still holds the frame drawn last, only the rows of cells that changed are drawn again.
 #pragma once
 
 #include <cstdint>
@@ -19,26 +20,41 @@ struct View {
     bool operator==(const View&) const = default;
 };
 
+// Rows of the window, in pixels from its top.
+struct Band {
+    int top = 0;
+    int height = 0;
+};
+
 class Renderer {
 public:
     // Needs the window's OpenGL context, current; loads the entry points and ends the process
     // when they are not those of OpenGL 3.0 or later.
     Renderer();
 
-    // Draws the frame into the back buffer unless it and the view are those drawn last; true when drawn.
-    bool draw(const Frame& frame, const View& view);
-    // Draws the last frame again, after the window was exposed or resized.
+    // Draws the frame into the back buffer, and gives the bands of the window drawn: none when it
+    // and the view are those drawn last. With `kept`, the back buffer still holds the frame drawn
+    // last, and only the rows of cells that differ from it are drawn; else all of it.
+    std::vector<Band> draw(const Frame& frame, const View& view, bool kept);
+    // Draws the last frame again, all of it, after the window was exposed or resized.
     void redraw(const View& view);
 
 private:
-    void upload(const Frame& frame);
-    void render();
-    void drawRectangles();
+    // Rows of cells, from 0, first to last.
+    struct Rows {
+        int first;
+        int last;
+    };
+    std::vector<Rows> changedRows(const Frame& frame) const;
+    void upload(const Frame& frame, int firstRow, int lastRow);
+    Band windowBand(const Rows& rows) const;
+    void render(const std::vector<Band>& bands);
+    void drawRectangles(const Band& band);
 
     // A build of the cell shader and where its inputs are.
     struct CellProgram {
         unsigned id = 0;
-        int cells = -1, atlas = -1, cellSize = -1, pageCells = -1, scale = -1, windowHeight = -1, cursor = -1;
+        int cells = -1, atlas = -1, cellSize = -1, pageCells = -1, pagePixels = -1, cursor = -1;
     };
     static CellProgram cellProgram(bool smooth);
 

@@ -45,7 +45,14 @@ void resizeWindow(int width, int height);
 void setFullScreen(bool on);
 // Puts the pointer on a pixel of the client area.
 void warpPointer(int x, int y);
+// Shows the back buffer; its content is undefined afterwards.
 void swapBuffers();
+// True when presentRows() shows part of the back buffer and leaves the back buffer as it is, so
+// that a frame need draw only what changed; swapBuffers() is then never used.
+bool keepsBackBuffer();
+// Shows the back buffer's rows top to top + height - 1, in pixels from the top; a system that
+// cannot show part of it swaps the buffers.
+void presentRows(int top, int height);
 // An OpenGL entry point by name, in the window's context; null when it has none.
 using GlFunction = void (*)();
 GlFunction glFunction(const char* name);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/input.h"
@@ -42,6 +43,9 @@ struct WindowThread {
     bool fullScreen = false;
     bool smooth = false;
     bool exposed = false;             // the window has been mapped and asked to draw
+    int buffersWidth = 0;             // the size of the window's buffers: the window's at the last swap
+    int buffersHeight = 0;
+    bool holdsFrame = false;          // the back buffer holds the frame drawn last, at the window's size
 };
 
 WindowThread window;
@@ -170,9 +174,26 @@ void markShown() {
     s.changed.notify_all();
 }
 
-void drawPicture() {
-    if (!window.renderer->draw(picture(), view())) return;
+// Shows what was drawn: the bands alone where the window system keeps the back buffer and its
+// buffers have the window's size; else all of it with a swap, which also gives the buffers the
+// window's size, so that the next frame, drawn whole, can keep it.
+void present(const std::vector<Band>& bands) {
+    if (native::keepsBackBuffer() && window.buffersWidth == window.width && window.buffersHeight == window.height) {
+        for (const Band& band : bands) native::presentRows(band.top, band.height);
+        window.holdsFrame = true;
+        return;
+    }
     native::swapBuffers();
+    window.buffersWidth = window.width;
+    window.buffersHeight = window.height;
+    window.holdsFrame = false;
+}
+
+void drawPicture() {
+    const bool kept = window.holdsFrame && window.buffersWidth == window.width && window.buffersHeight == window.height;
+    const std::vector<Band> bands = window.renderer->draw(picture(), view(), kept);
+    if (bands.empty()) return;
+    present(bands);
     if (window.exposed) markShown();
 }
 
@@ -203,7 +224,7 @@ void makeWindow() {
 
 void onExposed() {
     window.renderer->redraw(view());
-    native::swapBuffers();
+    present({{0, window.height}});
     window.exposed = true;
     markShown();
 }

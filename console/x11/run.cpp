@@ -3,7 +3,8 @@
 //
 //   [x] run              run.cpp       the resource folder, the display, the program's thread
 //   [x] the window       window.cpp    freeglut's window and callbacks, title and icon (EWMH),
-//                                      position, size, full screen, pointer warp, buffer swap
+//                                      position, size, full screen, pointer warp, buffer swap,
+//                                      rows of the back buffer shown alone (GLX_MESA_copy_sub_buffer)
 //   [x] events           window.cpp    freeglut's event pump; the wait on X and the wake
 //   [x] wake             wake.cpp      an eventfd
 //   [x] keyboard         keyboard.cpp  every key by its physical key, on a connection of its own

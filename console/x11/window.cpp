@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <string>
 #include <vector>
 
 #include "console/window/window_system.h"
@@ -22,6 +23,8 @@ struct X11Window {
     int id = 0;                  // freeglut's window, 0 until it is made
     Display* display = nullptr;  // freeglut's connection
     ::Window handle = 0;         // the X window
+    int width = 0, height = 0;   // its size in pixels, as last reported
+    PFNGLXCOPYSUBBUFFERMESAPROC copySubBuffer = nullptr;  // where the server and the driver offer it
 };
 
 X11Window x11;
@@ -29,6 +32,8 @@ X11Window x11;
 void onDisplay() { onExposed(); }
 
 void onReshape(int width, int height) {
+    x11.width = width;
+    x11.height = height;
     onResized(width, height);
     glutPostRedisplay();
 }
@@ -57,6 +62,13 @@ void openWindow(int width, int height, const std::string& title) {
     x11.id = glutCreateWindow(title.c_str());
     x11.display = glXGetCurrentDisplay();
     x11.handle = glXGetCurrentDrawable();
+    x11.width = width;
+    x11.height = height;
+    const std::string extensions = glXQueryExtensionsString(x11.display, DefaultScreen(x11.display));
+    if ((" " + extensions + " ").find(" GLX_MESA_copy_sub_buffer ") != std::string::npos) {
+        x11.copySubBuffer = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
+            glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+    }
     watchKeyboard(x11.handle);  // before anything slow, so that no early key is missed
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     glutDisplayFunc(onDisplay);
@@ -98,6 +110,10 @@ void setFullScreen(bool on) {
 void warpPointer(int x, int y) { glutWarpPointer(x, y); }
 void swapBuffers() { glutSwapBuffers(); }
 
+// The back buffer is never swapped, so it keeps every frame until the next draws over it.
+bool keepsBackBuffer() { return x11.copySubBuffer != nullptr; }
+
+void presentRows(int top, int height) { x11.copySubBuffer(x11.display, x11.handle, 0, x11.height - top - height, x11.width, height); }
 GlFunction glFunction(const char* name) { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
 
 // X events, then freeglut's queued work: reshape, move, full screen, redisplay.

@@ -73,4 +73,23 @@ void releaseAddressSpace(std::uint8_t* start, std::int64_t) {
     }
 }
 
+// Only within a reservation: the pages are decommitted, and the handler commits them again,
+// zeroed, where they are next touched. Other memory (a caller's own block) is left as it is.
+void discardMemory(std::uint8_t* start, std::int64_t size) {
+    if (start == nullptr || size <= 0) return;
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    const std::uintptr_t page = system.dwPageSize;
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + static_cast<std::uintptr_t>(size)) / page * page;
+    if (first >= end) return;
+    const int slots = slotsInUse.load(std::memory_order_acquire);
+    for (int slot = 0; slot < slots; ++slot) {
+        const std::uintptr_t reserved = reservations[slot].start.load(std::memory_order_acquire);
+        if (reserved == 0 || first < reserved || end > reservations[slot].end.load(std::memory_order_acquire)) continue;
+        VirtualFree(reinterpret_cast<void*>(first), end - first, MEM_DECOMMIT);
+        return;
+    }
+}
+
 }  // namespace os

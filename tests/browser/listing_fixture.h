@@ -1,4 +1,4 @@
-// What the listing tests share: a fresh state and console, a pool of 1 MB, and a temporary folder
+// What the listing tests share: a fresh state and console, a pool of twice 1 MB, and a temporary folder
 // that the test fills and then browses as the program's working directory.
 #pragma once
 
@@ -24,9 +24,10 @@ protected:
         con::headless::reset();
         con::newScreen(186, 49);
         tl::FILEARRAYWINDOW.resize(tl::YDIMROW);
-        pool.assign(1 << 20, 0);
+        pool.assign(2 << 20, 0);
         tl::MHANDLEXMM = pool.data();
-        tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
+        tl::TREELINESPOOL = pool.data() + (1 << 20);
+        tl::POOLTOHOUSEPATHS_MAXSIZE = 1 << 20;
     }
 
     void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/listing_model.h"
@@ -67,6 +69,28 @@ TEST_F(ListingModelTest, DirectoryViewListsEntriesInFolderOrderWithTheFooter) {
     EXPECT_EQ(tl::FILEARRAY[8], "Files:       ..................1");
     EXPECT_EQ(tl::FILEARRAY[9], "TotalSize:   " + tl::ADDCOMMASPADDEDLEN(total));
     EXPECT_EQ(tl::TOTALSIZE, total);
+}
+
+// A folder of thousands of entries lists each one in full, however its records are read.
+TEST_F(ListingModelTest, FolderOfThousandsListsEveryEntryInFolderOrder) {
+    constexpr int kFiles = 9000;
+    for (int i = 0; i < kFiles; ++i) folder.file("entry_" + std::to_string(i), std::string(i % 7, 'x'));
+    pool.assign(8 << 20, 0);
+    tl::MHANDLEXMM = pool.data();
+    tl::TREELINESPOOL = pool.data() + (4 << 20);
+    tl::POOLTOHOUSEPATHS_MAXSIZE = 4 << 20;
+    browse(folder.path());
+    loadDirectory();
+
+    const std::vector<std::string> order = directoryOrder(folder.path());
+    ASSERT_EQ(tl::POSIX_FILEDIRCOUNT, kFiles + 2);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        const std::string& line = tl::FILEARRAY[static_cast<std::int64_t>(i) + 1];
+        ASSERT_EQ(line.substr(58), order[i]);
+        EXPECT_EQ(line.substr(0, 10), order[i].starts_with("entry_") ? " FILE....." : " DIRECTORY");
+        EXPECT_EQ(line.substr(12, 19), tl::ADDCOMMASPADDEDLEN(sizeOf(folder / order[i])));
+    }
 }
 
 TEST_F(ListingModelTest, FolderOfOnlyDotEntriesListsThemAndTheFooter) {
@@ -151,6 +175,25 @@ TEST_F(ListingModelTest, TreeWithoutFilesIsTheEmptyListLine) {
     EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
 }
 
+// Entering a folder reads only that folder: the tree loaded before still shows the same lines
+// when the view flips back to it.
+TEST_F(ListingModelTest, DirectoryReadLeavesTheTreeLinesAsTheyWere) {
+    folder.file("a/one", "1");
+    folder.file("a/two", "22");
+    folder.file("b/three", "333");
+    browse(folder.path());
+    tl::TREEWALKANDPARSE(false);
+    std::vector<std::string> tree;
+    for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) tree.emplace_back(tl::FILEARRAY_TREE[i]);
+    ASSERT_EQ(tree.size(), 3u);
+    for (const char* entered : {"a", "b"}) {
+        browse(folder.path() + "/" + entered);
+        loadDirectory();
+        ASSERT_EQ(tl::FILEARRAY_TREE.size(), 3);
+        for (std::int64_t i = 1; i <= 3; ++i) EXPECT_EQ(tl::FILEARRAY_TREE[i], tree[i - 1]) << entered << " " << i;
+    }
+}
+
 TEST_F(ListingModelTest, FullPoolLeavesOnlyWholeLinesAndCountsEveryPath) {
     for (int i = 0; i < 50; ++i) folder.file("file" + std::to_string(i));
     browse(folder.path());
@@ -160,7 +203,7 @@ TEST_F(ListingModelTest, FullPoolLeavesOnlyWholeLinesAndCountsEveryPath) {
         EXPECT_EQ(tl::ENTRIES, folders ? 1 : 50);
         EXPECT_GE(tl::FILECOUNT_TREE, 1);
         for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) {
-            const std::string& line = tl::FILEARRAY_TREE[i];
+            const std::string_view line = tl::FILEARRAY_TREE[i];
             EXPECT_TRUE(line == " Empty List" || line.back() == '\0') << line;
         }
     }
@@ -190,6 +233,41 @@ TEST_F(ListingModelTest, InitialLoadPrintsTheCountingWalkAndShowsTheListing) {
               std::string::npos)
         << screen;
     EXPECT_NE(screen.find(" Done Parsing."), std::string::npos);
+}
+
+// Start-up makes the files tree in the same walk as the count, with the statuses that the
+// directory read found for the start folder's own entries: its lines are those that a files-tree
+// load makes, for entries the directory read lists and for those it skips (links that lead
+// nowhere, named pipes: POSIX systems' alone).
+TEST_F(ListingModelTest, InitialLoadShowsTheFilesTreeThatAFilesTreeLoadShows) {
+    folder.file("plain", std::string(1234, 'x'));
+    folder.touch("plain", "2023-01-08 17:13:21");
+    folder.file("sub/inner", "bytes");
+    folder.touch("sub/inner", "2021-12-31 23:59:59");
+    folder.file("empty");
+    std::size_t files = 3;
+#ifndef _WIN32
+    folder.link("to_plain", "plain");
+    folder.link("to_sub", "sub");
+    folder.link("dangling", "nowhere");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+    files += 4;
+#endif
+    browse(folder.path());
+    tl::LINE4 = "1";
+    testing::internal::CaptureStdout();
+    tl::INITIALLOAD();
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> atStart;
+    for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) atStart.emplace_back(tl::FILEARRAY_TREE[i]);
+
+    tl::TREEWALKANDPARSE(false);
+    std::vector<std::string> loaded;
+    for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) loaded.emplace_back(tl::FILEARRAY_TREE[i]);
+    EXPECT_EQ(atStart, loaded);
+    EXPECT_EQ(atStart.size(), files);
+    const std::string plain = "000,000,000,001,234 [KB]  2023_01/Jan-08_17:13:21  " + (folder / "plain");
+    EXPECT_NE(std::find(atStart.begin(), atStart.end(), plain + '\0'), atStart.end());
 }
 
 }  // namespace

@@ -31,13 +31,18 @@ TEST(PathPoolTest, LineFourGivesWholePositiveGigabytesOrTheDefault) {
     }
 }
 
+// The directory reads and the tree walks each get a half of the pool's size, so that a directory
+// read leaves the tree lines in place.
 TEST(PathPoolTest, ReservingCostsNoMemoryUntilWritten) {
     tl::resetState();
     tl::RESERVEPATHPOOL(5);
     ASSERT_NE(tl::MHANDLEXMM, nullptr);
     EXPECT_EQ(tl::POOLTOHOUSEPATHS_MAXSIZE, std::int64_t{5} << 30);
+    EXPECT_EQ(tl::TREELINESPOOL, tl::MHANDLEXMM + tl::POOLTOHOUSEPATHS_MAXSIZE);
     tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 1;
-    con::MemoryBlock block{tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE};
+    tl::TREELINESPOOL[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 2;
+    EXPECT_EQ(tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1], 1);
+    con::MemoryBlock block{tl::MHANDLEXMM, 2 * tl::POOLTOHOUSEPATHS_MAXSIZE};
     con::freeMemory(block);
 }
 
@@ -54,7 +59,7 @@ TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
     EXPECT_GT(tl::POOLTOHOUSEPATHS_MAXSIZE, 0);
     EXPECT_LT(tl::POOLTOHOUSEPATHS_MAXSIZE, gigabytes << 30);
     EXPECT_EQ(message.rfind("cannot reserve 4611686018427387904 bytes for the path pool; reserved ", 0), 0u) << message;
-    con::MemoryBlock block{tl::MHANDLEXMM, tl::POOLTOHOUSEPATHS_MAXSIZE};
+    con::MemoryBlock block{tl::MHANDLEXMM, 2 * tl::POOLTOHOUSEPATHS_MAXSIZE};
     con::freeMemory(block);
 }
 

@@ -75,7 +75,7 @@ inline void freshBrowser(const std::vector<std::string>& directory, const std::v
     tl::FILEARRAY.items() = directory;
     tl::FILECOUNT = tl::FILECOUNT_DIR = tl::FILEARRAY.size();
     tl::FIELDLINENUM = tl::FIELDLINENUM_DIR = static_cast<std::int64_t>(tl::ADDCOMMAS(tl::FILECOUNT).size());
-    tl::FILEARRAY_TREE.items() = tree;
+    tl::FILEARRAY_TREE.assign(tree);
     tl::FILECOUNT_TREE = tl::FILEARRAY_TREE.size();
     tl::FIELDLINENUM_TREE = static_cast<std::int64_t>(tl::ADDCOMMAS(tl::FILECOUNT_TREE).size());
     tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/state.h"
 #include "console/console.h"
@@ -23,9 +24,7 @@ protected:
         FILEARRAY[2] = "";
         FILEARRAY[3] = "Path:        /home/";
         FILECOUNT = 3;
-        FILEARRAY_TREE.resize(2);
-        FILEARRAY_TREE[1] = std::string("/home/a.txt") + '\0';
-        FILEARRAY_TREE[2] = std::string("/home/b.txt") + '\0';
+        FILEARRAY_TREE.assign({std::string_view("/home/a.txt\0", 12), std::string_view("/home/b.txt\0", 12)});
         FILECOUNT_TREE = 2;
     }
     void TearDown() override { resetState(); }
@@ -37,14 +36,14 @@ TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
         std::int64_t dirOrTree;
         std::int64_t filesTree;
         std::int64_t foldersTree;
-        const OneBased<std::string>* lines;
+        bool directoryLines;  // FILEARRAY's lines, else FILEARRAY_TREE's
         std::int64_t count;
     };
     const Case cases[] = {
-        {-1, 1, 0, &FILEARRAY, 3},
-        {-1, 0, 1, &FILEARRAY, 3},
-        {0, 1, 0, &FILEARRAY_TREE, 2},
-        {0, 0, 1, &FILEARRAY_TREE, 2},
+        {-1, 1, 0, true, 3},
+        {-1, 0, 1, true, 3},
+        {0, 1, 0, false, 2},
+        {0, 0, 1, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dirOrTree << " " << c.filesTree << " " << c.foldersTree);
@@ -54,9 +53,10 @@ TEST_F(ShownView, ViewFlagsChooseTheLinesAndTheCount) {
         EXPECT_EQ(directoryViewShown(), c.dirOrTree != 0);
         ASSERT_EQ(shownCount(), c.count);
         for (std::int64_t i = 1; i <= c.count; ++i) {
-            EXPECT_EQ(shownLine(i), (*c.lines)[i]) << i;
+            const std::string_view kept = c.directoryLines ? std::string_view(FILEARRAY[i]) : FILEARRAY_TREE[i];
+            EXPECT_EQ(shownLine(i), kept) << i;
             // The line is read where it is kept, never copied: the scroll path fetches every row.
-            EXPECT_EQ(shownLine(i).data(), (*c.lines)[i].data()) << i;
+            EXPECT_EQ(shownLine(i).data(), kept.data()) << i;
         }
     }
 }
@@ -99,7 +99,7 @@ TEST_F(ShownView, FileViewLinesComeFromTheOpenFile) {
     EXPECT_EQ(shownLine(1), GETHEXLINE(1));
     EXPECT_EQ(shownLine(2).substr(0, 3), "bc ");
     std::string run;
-    forEachShownLine(1, 2, [&run](const std::string& line) { run += line; });
+    forEachShownLine(1, 2, [&run](std::string_view line) { run += line; });
     EXPECT_EQ(run, GETHEXLINE(1) + GETHEXLINE(2));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ShownView, FilteredLinesComeFromTheViewBeneath) {
     };
     const Case cases[] = {
         {-1, 1, 0, FILEARRAY[2], FILEARRAY[1]},
-        {0, 1, 0, FILEARRAY_TREE[2], FILEARRAY_TREE[1]},
+        {0, 1, 0, std::string(FILEARRAY_TREE[2]), std::string(FILEARRAY_TREE[1])},
         {0, 0, 0, GETHEXLINE(2), GETHEXLINE(1)},
     };
     for (const Case& c : cases) {
@@ -133,7 +133,7 @@ TEST_F(ShownView, FilteredLinesComeFromTheViewBeneath) {
         EXPECT_EQ(shownCount(), 2);
         EXPECT_EQ(FILEARRAY_FILTERFUNCTION(2), c.second);
         std::string run;
-        forEachShownLine(1, 2, [&run](const std::string& line) { run += line + "|"; });
+        forEachShownLine(1, 2, [&run](std::string_view line) { run.append(line).append("|"); });
         EXPECT_EQ(run, c.first + "|" + c.second + "|");
     }
     EXPECT_TRUE(GETHEXLINE(2).ends_with(" 0000000000000040"));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen_test_support.h"
@@ -119,7 +120,7 @@ TEST(UpdateWindowFrame, TreeSlotShowsTheTreeLines) {
         freshWindow(30, 4);
         setLines(tl::FILEARRAY, {"dir 1", "dir 2", "dir 3", "dir 4", "dir 5", "dir 6"});
         tl::FILECOUNT = 6;
-        setLines(tl::FILEARRAY_TREE, {std::string("./a/b.txt\0", 10), std::string("./c.txt\0", 8)});
+        tl::FILEARRAY_TREE.assign({std::string_view("./a/b.txt\0", 10), std::string_view("./c.txt\0", 8)});
         tl::FILECOUNT_TREE = 2;
         tl::DIRORTREE_FLAG = 0;
         tl::TREEDUMPPOOLFLAG = filesTree;
@@ -138,7 +139,7 @@ TEST(UpdateWindowFrame, AFilterShowsTheIndexedLinesOfTheViewUnderIt) {
     freshWindow(30, 3);
     setLines(tl::FILEARRAY, {"dir 1", "dir 2", "dir 3", "dir 4", "dir 5", "dir 6"});
     tl::FILECOUNT = 3;
-    setLines(tl::FILEARRAY_TREE, {std::string("./a\0", 4), std::string("./b\0", 4), std::string("./c\0", 4)});
+    tl::FILEARRAY_TREE.assign({std::string_view("./a\0", 4), std::string_view("./b\0", 4), std::string_view("./c\0", 4)});
     tl::FILECOUNT_TREE = 3;
     for (const std::int64_t line : {2, 4, 5}) tl::FILEARRAY_FILTERFASTER.push_back(line);
     tl::FILECOUNT_FILTER = 3;

@@ -179,7 +179,7 @@ TEST_F(RightHold, FromTheListingIntoTheTreeShowsTheStatisticsUntilAKey) {
     EXPECT_EQ(tl::LASTHIT, static_cast<std::uint64_t>(tl::EPOCHTIME()));
     EXPECT_EQ(tl::DIRORTREE_FLAG, 0);
     EXPECT_EQ(tl::FILECOUNT, tl::FILECOUNT_TREE);
-    expectShownFromTheTop(tl::FILEARRAY_TREE[1].substr(0, 60));
+    expectShownFromTheTop(std::string(tl::FILEARRAY_TREE[1].substr(0, 60)));
     EXPECT_TRUE(statusRow().starts_with(doneLine())) << statusRow();
     EXPECT_TRUE(headless::scriptDone());
     EXPECT_TRUE(headless::dialogs().empty());
@@ -218,7 +218,7 @@ TEST_F(RightHold, AWindowOf47RowsFlipsWithoutTheStatistics) {
     EXPECT_EQ(holdRightButton(""), 0);
     EXPECT_EQ(tl::DIRORTREE_FLAG, 0);
     EXPECT_EQ(tl::FILECOUNT, tl::FILECOUNT_TREE);
-    expectShownFromTheTop(tl::FILEARRAY_TREE[1].substr(0, 60));
+    expectShownFromTheTop(std::string(tl::FILEARRAY_TREE[1].substr(0, 60)));
     for (int row = 1; row <= 47; ++row) EXPECT_EQ(headless::rowText(row).find("Found"), std::string::npos) << row;
     EXPECT_TRUE(statusRow().starts_with(doneLine())) << statusRow();
 }

@@ -294,8 +294,9 @@ TEST_F(SidePanelOnAFolder, TheEnterButtonEntersTheFolderUnderTheCursorLine) {
 }
 
 TEST_F(SidePanel, TheModeButtonFlipsBetweenTheDirectoryViewAndTheTreeSlot) {
-    tl::FILEARRAY_TREE.resize(30);
-    for (int i = 1; i <= 30; ++i) tl::FILEARRAY_TREE[i] = "tree " + std::to_string(i);
+    std::vector<std::string> tree;
+    for (int i = 1; i <= 30; ++i) tree.push_back("tree " + std::to_string(i));
+    tl::FILEARRAY_TREE.assign(tree);
     tl::FILECOUNT_TREE = 30;
     tl::FIELDLINENUM_TREE = 2;
     tl::FILTER_APPLY_FLAG = 1;

@@ -1,0 +1,63 @@
+// Lines indexed from 1 and kept back to back in one block of bytes: read in place where a walk
+// wrote them, or copied into a block of their own. A line is a view, valid until the lines change.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/one_based.h"
+
+namespace tl {
+
+class OneBasedLines {
+public:
+    // The lines in bytes that the caller keeps: line i runs from bounds[i - 1] to bounds[i],
+    // bounds[0] being 0. No bounds, or only the 0, is no line.
+    void view(const char* bytes, std::vector<std::int64_t> bounds) {
+        own_.clear();
+        owned_ = false;
+        bytes_ = bytes;
+        bounds_ = std::move(bounds);
+    }
+
+    // Copies of the lines, in a block of their own, each followed there by a zero byte (outside
+    // the line), so that every line can be read as a zero-terminated text.
+    void assign(std::initializer_list<std::string_view> lines) { copy(lines); }
+    void assign(const std::vector<std::string>& lines) { copy(lines); }
+
+    std::int64_t size() const { return bounds_.empty() ? 0 : static_cast<std::int64_t>(bounds_.size()) - 1; }
+
+    std::string_view operator[](std::int64_t index) const {
+        if (index >= 1 && index <= size()) {
+            const std::int64_t start = bounds_[index - 1];
+            const std::int64_t end = bounds_[index] - (owned_ ? 1 : 0);
+            return {(owned_ ? own_.data() : bytes_) + start, static_cast<std::size_t>(end - start)};
+        }
+        if (subscriptOutOfRange) subscriptOutOfRange(index, size());
+        return {};
+    }
+
+private:
+    template <class Lines>
+    void copy(const Lines& lines) {
+        own_.clear();
+        bounds_.assign(1, 0);
+        for (const auto& line : lines) {
+            own_.append(line);
+            own_.push_back('\0');
+            bounds_.push_back(static_cast<std::int64_t>(own_.size()));
+        }
+        owned_ = true;
+        bytes_ = nullptr;
+    }
+
+    const char* bytes_ = nullptr;        // the caller's block of the lines, unless owned_
+    std::vector<std::int64_t> bounds_;   // where each line starts, and after the last where it ends (past its zero when owned_)
+    std::string own_;                    // the block of copied lines
+    bool owned_ = false;                 // the lines are in own_ (a copy stays valid however it moves)
+};
+
+}  // namespace tl

@@ -23,12 +23,12 @@
 #include "browser/actions/tree_loads.h"
 #include "browser/actions/view_toggle.h"
 #include "browser/listing_model.h"
+#include "browser/main_loop.h"
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
-#include "tests/browser/pass_fixture.h"
-#include "tests/support/temp_folder.h"
+#include "tests/browser/listing_fixture.h"
 
 namespace {
 
@@ -73,32 +73,22 @@ std::int64_t lineOf(const std::string& name) {
 
 // A browsed folder of a folder and a file, shown as the directory view from its first line, as
 // start-up leaves it.
-class ToneCues : public ::testing::Test {
+class ToneCues : public listing_test::ListingFixture {
 protected:
     void SetUp() override {
-        headless::reset({.startTime = std::string(pass_test::kDay) + "12:00:00"});
-        tl::resetState();
+        ListingFixture::SetUp();
         con::newScreen(kColumns, kRows + 1);
         tl::XDIMCOL = kColumns;
         tl::YDIMROW = kRows;
         tl::FILEARRAYWINDOW.resize(kRows);
-        pool.assign(1 << 20, 0);
-        tl::MHANDLEXMM = pool.data();
-        tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
-        const std::string view = root.folder("view");
-        root.folder("view/sub");
-        root.file("view/sub/inner.txt", "inner");
-        root.file("view/text.txt", "some bytes to show");
-        tl::PATHTOENGAGE = view + tl::SEPARATOR;
-        fs::current_path(view);
-        tl::DIRECTORYREAD();
-        tl::LISTINGBUILD();
-        tl::DIRORTREE_FLAG = -1;
+        folder.folder("view/sub");
+        folder.file("view/sub/inner.txt", "inner");
+        folder.file("view/text.txt", "some bytes to show");
+        browse(folder / "view");
+        loadDirectory();
         tl::VIEWRESET();
         tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());
     }
-
-    void TearDown() override { fs::current_path(fs::temp_directory_path()); }
 
     // The user's part of the Windows build's cues, in the order of their table, through the main
     // loop: Insert twice, a sort by type, a search for what no line holds, which stops on the last
@@ -119,8 +109,6 @@ protected:
         ASSERT_EQ(tl::FILECOUNT, 1);
     }
 
-    testing_support::TempFolder root;
-    std::vector<std::uint8_t> pool;
 };
 
 // Each place of a cue, started as its trigger asks: the action alone, outside a pass, so that

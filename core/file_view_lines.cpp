@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include <emmintrin.h>
+
 #include "state/file_view.h"
 #include "console/console.h"
 
@@ -17,21 +19,37 @@ constexpr std::size_t kOffsetAt = kHexPartAt + 2 * kHexLineBytes + 1;
 constexpr int kOffsetDigits = 16;
 constexpr std::int64_t kLinesPerRead = 64;
 
-// The two upper-case hexadecimal digits of every byte value.
-constexpr std::array<char, 512> kHexPairs = [] {
-    constexpr char digits[] = "0123456789ABCDEF";
-    std::array<char, 512> pairs{};
-    for (int value = 0; value < 256; ++value) {
-        pairs[2 * value] = digits[value >> 4];
-        pairs[2 * value + 1] = digits[value & 15];
-    }
-    return pairs;
-}();
+constexpr std::size_t kLineBytes = kHexLineBytes;
+constexpr char kDigits[] = "0123456789ABCDEF";
 
 std::int64_t lineOffset(std::int64_t n) { return (n - 1) * kHexLineBytes; }
 
+// Sixteen bytes at a time, with SSE2, which every x86-64 processor has: a zero byte becomes a
+// blank, and each byte's two digits come from its two nibbles, set side by side.
 void writeTextPart(const std::uint8_t* bytes, char* text) {
-    for (std::int64_t i = 0; i < kHexLineBytes; ++i) text[i] = bytes[i] == 0 ? ' ' : static_cast<char>(bytes[i]);
+    const __m128i blank = _mm_set1_epi8(' ');
+    for (std::size_t i = 0; i < kLineBytes; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i zeros = _mm_cmpeq_epi8(v, _mm_setzero_si128());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), _mm_or_si128(v, _mm_and_si128(zeros, blank)));
+    }
+}
+
+// "0" to "9" for the nibbles 0 to 9, "A" to "F" for 10 to 15.
+__m128i hexDigits(__m128i nibbles) {
+    const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9)), _mm_set1_epi8('A' - '0' - 10));
+    return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), letters);
+}
+
+void writeHexPart(const std::uint8_t* bytes, char* hex) {
+    const __m128i low = _mm_set1_epi8(0x0F);
+    for (std::size_t i = 0; i < kLineBytes; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i high = hexDigits(_mm_and_si128(_mm_srli_epi16(v, 4), low));
+        const __m128i lowDigits = hexDigits(_mm_and_si128(v, low));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i), _mm_unpacklo_epi8(high, lowDigits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i + 16), _mm_unpackhi_epi8(high, lowDigits));
+    }
 }
 
 // Builds into `line` the HexViewLine n of the 64 bytes at `bytes`.
@@ -41,14 +59,11 @@ void makeHexViewLine(const std::uint8_t* bytes, std::int64_t n, std::string& lin
     writeTextPart(bytes, out);
     out[kHexTextLength] = ' ';
     char* hex = out + kHexPartAt;
-    for (std::int64_t i = 0; i < kHexLineBytes; ++i) {
-        hex[2 * i] = kHexPairs[2 * bytes[i]];
-        hex[2 * i + 1] = kHexPairs[2 * bytes[i] + 1];
-    }
+    writeHexPart(bytes, hex);
     out[kOffsetAt - 1] = ' ';
     auto offset = static_cast<std::uint64_t>(lineOffset(n));
     for (int digit = kOffsetDigits - 1; digit >= 0; --digit) {
-        out[kOffsetAt + digit] = kHexPairs[2 * (offset & 15) + 1];
+        out[kOffsetAt + digit] = kDigits[offset & 15];
         offset >>= 4;
     }
 }

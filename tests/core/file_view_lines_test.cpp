@@ -139,5 +139,21 @@ TEST_F(FileViewLines, RunOfLinesMatchesLineByLine) {
     for (std::int64_t i = 0; i < 160; ++i) EXPECT_EQ(run[static_cast<std::size_t>(i)], GETHEXLINE(3 + i)) << 3 + i;
 }
 
+
+// Every byte value shows as its two upper-case digits, and as itself in the text part but for the
+// zero byte, which shows as a blank.
+TEST_F(FileViewLines, EveryByteValueShowsItsDigits) {
+    std::string content;
+    for (int value = 0; value < 256; ++value) content += static_cast<char>(value);
+    show(content);
+    constexpr char digits[] = "0123456789ABCDEF";
+    for (int value = 0; value < 256; ++value) {
+        const std::string line = GETHEXLINE(value / 64 + 1);
+        const std::size_t at = static_cast<std::size_t>(value % 64);
+        EXPECT_EQ(line[at], value == 0 ? ' ' : static_cast<char>(value)) << value;
+        EXPECT_EQ(line.substr(65 + 2 * at, 2), std::string({digits[value >> 4], digits[value & 15]})) << value;
+    }
+}
+
 }  // namespace
 }  // namespace tl

@@ -39,22 +39,6 @@ constexpr std::int64_t kLines = kFileBytes / 64;
 constexpr int kPassesPerRound = 20'000;
 constexpr int kWarmUpPasses = 500;
 
-// 512 MiB from a xorshift generator, written a MiB at a time.
-void writeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::vector<std::uint64_t> chunk((1 << 20) / sizeof(std::uint64_t));
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
-    for (std::int64_t written = 0; written < kFileBytes; written += 1 << 20) {
-        for (std::uint64_t& word : chunk) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            word = state;
-        }
-        std::fwrite(chunk.data(), 1, 1 << 20, file);
-    }
-    std::fclose(file);
-}
 
 // The file view of the file, as opening it leaves the view.
 void showFile(const std::string& path) {
@@ -146,7 +130,7 @@ int main(int argc, char** argv) {
     fs::remove_all(base);
     fs::create_directories(base);
     const std::string path = (base / "512MiB.bin").string();
-    writeFile(path);
+    bench::writeNoiseFile(path, kFileBytes);
     showFile(path);
     peerFile = open(path.c_str(), O_RDONLY);
 

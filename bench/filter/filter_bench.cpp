@@ -313,22 +313,6 @@ void treeInProcess(const TreeBench& tree, const Report& driven) {
 // The file view
 // ---------------------------------------------------------------------------------------------
 
-// 512 MiB from a xorshift generator, written a MiB at a time.
-void makeBigFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::vector<std::uint64_t> chunk((1 << 20) / sizeof(std::uint64_t));
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
-    for (std::int64_t written = 0; written < kFileBytes; written += 1 << 20) {
-        for (std::uint64_t& word : chunk) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            word = state;
-        }
-        std::fwrite(chunk.data(), 1, 1 << 20, file);
-    }
-    std::fclose(file);
-}
 
 // The line of the directory view that lists `name`: entries come in the order the folder yields.
 int listingLine(const std::string& folder, const std::string& name) {
@@ -353,7 +337,7 @@ FileBench makeFileBench(const std::string& base) {
     FileBench file{base + "/file", base + "/file/512MiB.bin", base + "/file-filter.script", base + "/file-open.script",
                    std::string("*") + kRarePattern + "*", ""};
     fs::create_directories(file.folder);
-    makeBigFile(file.path);
+    bench::writeNoiseFile(file.path, kFileBytes);
     std::string open = kAfterStartUp;
     for (int line = 1; line < listingLine(file.folder, "512MiB.bin"); ++line) open += "tap 20480\n";
     open += "tap 13\n";

@@ -137,4 +137,20 @@ void removeFixture(const Fixture& fixture) {
     std::filesystem::remove_all(fixture.base, ignored);
 }
 
+void writeNoiseFile(const std::string& path, std::int64_t bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::vector<std::uint64_t> chunk((1 << 20) / sizeof(std::uint64_t));
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (std::int64_t written = 0; written < bytes; written += 1 << 20) {
+        for (std::uint64_t& word : chunk) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            word = state;
+        }
+        std::fwrite(chunk.data(), 1, 1 << 20, file);
+    }
+    std::fclose(file);
+}
+
 }  // namespace bench

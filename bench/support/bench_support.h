@@ -2,6 +2,7 @@
 // the side-by-side comparison that prints "NAME: VALUE UNIT" and "NAME ratio: VALUE".
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -27,6 +28,10 @@ void removeFixture(const Fixture& fixture);
 double secondsOf(const std::function<void()>& work);
 // Runs a shell command line and waits for it.
 void runShell(const std::string& command);
+
+// A file of `bytes` (a whole number of MiB) of xorshift noise, written a MiB at a time: no line
+// of it repeats, and zero bytes are rare.
+void writeNoiseFile(const std::string& path, std::int64_t bytes);
 // Standard output goes to /dev/null while the work runs.
 void withoutStandardOutput(const std::function<void()>& work);
 double median(std::vector<double> values);

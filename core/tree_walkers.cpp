@@ -15,6 +15,7 @@
 #include "core/digit_texts.h"
 #include "core/local_time_texts.h"
 #include "core/path_pool.h"
+#include "core/status_workers.h"
 #include "platform/system.h"
 
 namespace tl {
@@ -250,37 +251,49 @@ void writeFileLineHeader(std::uint64_t size, std::uint8_t* line) {
     at[50] = ' ';
 }
 
+// A leaf's header from its status; a status that cannot be read shows size 0 and the epoch.
+void writeHeaderOfStatus(void* line, bool read, const os::FileStatus& status) {
+    auto* const at = static_cast<std::uint8_t*>(line);
+    writeFileLineHeader(read ? static_cast<std::uint64_t>(status.size) : 0, at);
+    writeStampText(read ? status.modified : 0, reinterpret_cast<char*>(at + 26));
+}
+
+// Each leaf's line is written where it stays in the pool, path first; the header follows from
+// the status, which the status workers take in the meantime.
 struct FileLineSteps {
     static constexpr bool kStartMayBeLeaf = true;
     std::int64_t& files;
     PoolTarget target;
+    StatusWorkers& statuses;
 
     void child() {}
-    bool folder(const char*, std::size_t, char) { return true; }
+    bool folder(const char*, std::size_t, char) {
+        statuses.enterFolder();
+        return true;
+    }
     void leaf(os::Folder parent, const char* name, const char* path, std::size_t length, const ListedEntry* listed) {
         const std::size_t lineSize = kFileLineHeaderSize + length + 1;
         if (lineSize > kTreeLineBufferSize) return;
-        std::uint64_t size = 0;
-        char stamp[kStampTextSize];
-        if (listed != nullptr) {
-            size = static_cast<std::uint64_t>(listed->size);
-            std::memcpy(stamp, listed->stamp, kStampTextSize);
-        } else {
-            os::FileStatus status;
-            std::int64_t modified = 0;
-            if (parent.isOpen() ? os::fileStatusAt(parent, name, status) : os::fileStatus(name, status)) {
-                size = static_cast<std::uint64_t>(status.size);
-                modified = status.modified;
-            }
-            writeStampText(modified, stamp);
-        }
         ++files;
         std::uint8_t* line = reservePoolItem(target.pool, target.capacity, target.used, static_cast<std::int64_t>(lineSize));
-        if (line == nullptr) return;
-        writeFileLineHeader(size, line);
-        std::memcpy(line + 26, stamp, kStampTextSize);
+        if (line == nullptr) {
+            // The next line goes to the pool's beginning, where no worker may still write.
+            statuses.finish();
+            return;
+        }
         std::memcpy(line + kFileLineHeaderSize, path, length);
         line[kFileLineHeaderSize + length] = '\0';
+        if (listed != nullptr) {
+            writeFileLineHeader(static_cast<std::uint64_t>(listed->size), line);
+            std::memcpy(line + 26, listed->stamp, kStampTextSize);
+        } else if (parent.isOpen()) {
+            // The name as the line holds it, which stays while the batch's entries change.
+            statuses.add(parent, reinterpret_cast<const char*>(line) + lineSize - 1 - std::strlen(name), line);
+        } else {
+            os::FileStatus status{};
+            const bool read = os::fileStatus(name, status);
+            writeHeaderOfStatus(line, read, status);
+        }
     }
 };
 
@@ -307,7 +320,10 @@ struct ConsoleAndFileLineSteps {
     FileLineSteps fileLines;
 
     void child() { console.child(); }
-    bool folder(const char* path, std::size_t length, char separator) { return console.folder(path, length, separator); }
+    bool folder(const char* path, std::size_t length, char separator) {
+        fileLines.folder(path, length, separator);
+        return console.folder(path, length, separator);
+    }
     void leaf(os::Folder parent, const char* name, const char* path, std::size_t length, const ListedEntry* listed) {
         console.leaf(parent, name, path, length, listed);
         fileLines.leaf(parent, name, path, length, listed);
@@ -330,7 +346,8 @@ void treedumpMORE(const char* path, std::int32_t, std::int32_t separatorFlag, st
 void treedumpPOOL(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& files,
                   std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used) {
     os::loadTimeZone();
-    walk(path, separatorFlag, FileLineSteps{files, {pool, capacity, used}});
+    StatusWorkers statuses(writeHeaderOfStatus);
+    walk(path, separatorFlag, FileLineSteps{files, {pool, capacity, used}, statuses});
 }
 
 void treedumpMOREandPOOL(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& entries,
@@ -338,8 +355,9 @@ void treedumpMOREandPOOL(const char* path, std::int32_t, std::int32_t separatorF
                          const std::int64_t& capacity, std::int64_t& used, StartFolderListing* listing) {
     os::loadTimeZone();
     ConsoleOutput output;
+    StatusWorkers statuses(writeHeaderOfStatus);
     walk(path, separatorFlag,
-         ConsoleAndFileLineSteps{{entries, folders, files, output}, {poolFiles, {pool, capacity, used}}}, listing);
+         ConsoleAndFileLineSteps{{entries, folders, files, output}, {poolFiles, {pool, capacity, used}, statuses}}, listing);
 }
 
 void treedumpPOOL_DIRonly(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& folders,

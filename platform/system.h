@@ -2,7 +2,7 @@
 // console runtime's folders and memory blocks, which stand on them. Each system has one
 // implementation (platform/posix/, platform/windows/); no type of a system's own shows here.
 //
-//   folders       openFolder, openFolderAt, closeFolder, identifyFolder, readEntries
+//   folders       openFolder, openFolderAt, closeFolder, duplicateFolder, identifyFolder, readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime
@@ -33,6 +33,9 @@ Folder openFolder(const char* path);
 // Opens the entry `name` of an open folder as a folder, following links.
 Folder openFolderAt(Folder parent, const char* name);
 void closeFolder(Folder folder);
+// Another handle on an open folder, to be closed on its own, for statuses relative to it (its
+// entries are not read through it); safe to use on another thread than the original's.
+Folder duplicateFolder(Folder folder);
 
 // What names a folder whatever path led to it: two open folders are the same when these match.
 struct FolderIdentity {

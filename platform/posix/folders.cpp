@@ -53,6 +53,8 @@ void closeFolder(Folder folder) {
     if (folder.isOpen()) close(descriptor(folder));
 }
 
+Folder duplicateFolder(Folder folder) { return folderOf(fcntl(descriptor(folder), F_DUPFD_CLOEXEC, 0)); }
+
 bool identifyFolder(Folder folder, FolderIdentity& identity) {
     struct stat system;
     if (fstat(descriptor(folder), &system) != 0) return false;

@@ -92,6 +92,11 @@ void closeFolder(Folder folder) {
     delete open;
 }
 
+// Statuses are taken by path, so the path is all that the new handle needs.
+Folder duplicateFolder(Folder folder) {
+    return Folder{reinterpret_cast<std::intptr_t>(new OpenFolder{openState(folder)->path, -1, {}, false})};
+}
+
 bool identifyFolder(Folder folder, FolderIdentity& identity) {
     // A folder opens as a file only with backup semantics; no access is asked, so none is denied.
     const HANDLE file = CreateFileA(openState(folder)->path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

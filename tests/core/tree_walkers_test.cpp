@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/core/fixture_folders.h"
@@ -179,9 +180,6 @@ TEST_F(TreeWalkers, UnitTagLabelsTheSizesDigitCount) {
     }
 }
 
-// Permission bits and symbolic links are POSIX systems' alone.
-#ifndef _WIN32
-
 // The size column and unit tag of a tree line, for sizes below 10^15.
 std::string sizeAndTag(long long size) {
     const std::string digits = std::to_string(size);
@@ -191,6 +189,41 @@ std::string sizeAndTag(long long size) {
     const char* tags[] = {" [B]", "[KB]", "[MB]", "[GB]", "[TB]"};
     return field + " " + tags[std::min<std::size_t>((digits.size() - 1) / 3, 4)];
 }
+
+// Statuses are taken side by side while the walk goes on; every line must still carry its own
+// file's size, across folders large and small, nested, and across overflows of the pool.
+TEST_F(TreeWalkers, EveryLineCarriesItsOwnFilesStatus) {
+    const std::string start = fixture.folder("T");
+    long long size = 0;
+    std::vector<std::string> expected;
+    for (const auto& [folder, files] : std::vector<std::pair<std::string, int>>{
+             {"T", 40}, {"T/a", 700}, {"T/a/x", 3}, {"T/b", 1}, {"T/b/y/z", 300}, {"T/c", 90}}) {
+        if (folder != "T") fixture.folder(folder);
+        for (int i = 0; i < files; ++i, ++size) {
+            const std::string name = folder + "/" + std::to_string(size);
+            testing_fixtures::sizedFile(fixture.file(name), size);
+            fixture.touch(name, "2024-02-29 23:59:59");
+        }
+    }
+    const auto checkLines = [&](const Pool& pool) {
+        for (const std::string& line : pool.lines()) {
+            const std::string name = line.substr(line.find_last_of('/') + 1);
+            EXPECT_EQ(line.substr(0, 51), sizeAndTag(std::stoll(name)) + "  2024_02/Feb-29_23:59:59  ") << line;
+        }
+    };
+    const Pool whole = poolWalk(Writer::Files, start, 0);
+    EXPECT_EQ(whole.count, size);
+    EXPECT_EQ(static_cast<long long>(whole.lines().size()), size);
+    checkLines(whole);
+    // A pool of about 100 lines overflows about ten times.
+    const Pool overflowing = poolWalk(Writer::Files, start, 0, 100 * 80);
+    EXPECT_EQ(overflowing.count, size);
+    EXPECT_FALSE(overflowing.lines().empty());
+    checkLines(overflowing);
+}
+
+// Permission bits and symbolic links are POSIX systems' alone.
+#ifndef _WIN32
 
 TEST_F(TreeWalkers, UnreadableSubFolderIsALeaf) {
     const std::string start = fixture.folder("S");

@@ -9,6 +9,7 @@
 
 #include "core/local_time_texts.h"
 #include "core/path_pool.h"
+#include "core/status_workers.h"
 #include "platform/system.h"
 
 namespace tl {
@@ -36,27 +37,63 @@ void writeLittleEndian(std::int64_t value, std::uint8_t* at) {
     for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
-// Stores the record of one entry; false when the pool is full. Devices, pipes and sockets never
-// qualify, so only folders, files, links and entries of unknown kind need a status.
-bool storeRecord(os::Folder folder, const os::FolderEntry& entry, std::int64_t& count, std::uint8_t* pool,
-                 const std::int64_t& capacity, std::int64_t& used) {
-    if (entry.kind == os::EntryKind::Other || entry.nameLength >= kRecordNameSize) return true;
+// Devices, pipes and sockets never qualify, so only folders, files, links and entries of unknown
+// kind need a status.
+bool mayQualify(const os::FolderEntry& entry) {
+    return entry.kind != os::EntryKind::Other && entry.nameLength < kRecordNameSize;
+}
+
+// An entry's status as the status workers found it.
+struct Examined {
+    bool read;
     os::FileStatus status;
-    if (!os::fileStatusAt(folder, entry.name, status)) return true;
-    const std::int32_t type = entryType(status);
+};
+
+void takeExamined(void* target, bool read, const os::FileStatus& status) {
+    *static_cast<Examined*>(target) = {read, status};
+}
+
+// Stores the record of one examined entry; false when the pool is full.
+bool storeRecord(const os::FolderEntry& entry, const Examined& examined, std::int64_t& count, std::uint8_t* pool,
+                 const std::int64_t& capacity, std::int64_t& used) {
+    if (!examined.read) return true;
+    const std::int32_t type = entryType(examined.status);
     if (type == 0) return true;
     std::uint8_t* record = reservePoolItem(pool, capacity, used, kDirEntryRecordSize);
     if (record == nullptr) return false;
     record[kRecordTypeOffset] = static_cast<std::uint8_t>(type);
-    writeLittleEndian(status.size, record + kRecordSizeOffset);
-    writeTimeText(status.modified, reinterpret_cast<char*>(record + kRecordTimeOffset));
+    writeLittleEndian(examined.status.size, record + kRecordSizeOffset);
+    writeTimeText(examined.status.modified, reinterpret_cast<char*>(record + kRecordTimeOffset));
     std::memcpy(record + kRecordNameOffset, entry.name, entry.nameLength + 1);
     ++count;
     return true;
 }
 
+// Entries read in one batch, and their statuses as the workers find them.
+struct ExaminedBatch {
+    os::EntryBatch entries;
+    Examined examined[os::kEntriesPerBatch];
+
+    void queueStatuses(os::Folder folder, StatusWorkers& statuses) {
+        for (std::size_t i = 0; i < entries.count; ++i) {
+            if (mayQualify(entries.entries[i])) statuses.add(folder, entries.entries[i].name, &examined[i]);
+        }
+    }
+    // The records in the folder's order; false when the pool is full.
+    bool store(std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used) const {
+        for (std::size_t i = 0; i < entries.count; ++i) {
+            if (mayQualify(entries.entries[i]) && !storeRecord(entries.entries[i], examined[i], count, pool, capacity, used)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
+// The workers take the statuses of one batch while the next batch is read and the one before is
+// stored.
 void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity,
                            std::int64_t& used) {
     count = 0;
@@ -64,11 +101,21 @@ void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* 
     const os::Folder folder = os::openFolder(path);
     if (!folder.isOpen()) return;
     os::loadTimeZone();
-    const auto batch = std::make_unique_for_overwrite<os::EntryBatch>();
-    bool room = true;
-    while (room && os::readEntries(folder, *batch)) {
-        for (std::size_t i = 0; room && i < batch->count; ++i) {
-            room = storeRecord(folder, batch->entries[i], count, pool, capacity, used);
+    const std::unique_ptr<ExaminedBatch> batches[2] = {std::make_unique_for_overwrite<ExaminedBatch>(),
+                                                       std::make_unique_for_overwrite<ExaminedBatch>()};
+    {
+        StatusWorkers statuses(takeExamined);
+        int at = 0;
+        bool have = os::readEntries(folder, batches[at]->entries);
+        if (have) batches[at]->queueStatuses(folder, statuses);
+        bool room = true;
+        while (have && room) {
+            const bool next = os::readEntries(folder, batches[1 - at]->entries);
+            statuses.finish();
+            if (next) batches[1 - at]->queueStatuses(folder, statuses);
+            room = batches[at]->store(count, pool, capacity, used);
+            at = 1 - at;
+            have = next;
         }
     }
     os::closeFolder(folder);

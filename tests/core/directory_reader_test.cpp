@@ -154,6 +154,27 @@ TEST_F(DirectoryReader, RecordsStopAtThePoolsCapacity) {
     }
 }
 
+// The statuses of a folder's entries are taken side by side, batch by batch; every record must
+// still carry its own entry's, in the folder's order, up to where the pool is full.
+TEST_F(DirectoryReader, EveryRecordOfABigFolderCarriesItsOwnStatus) {
+    constexpr int kFiles = 5000;  // entries for a few batches of the folder's reading
+    const std::string big = fixture.folder("big");
+    for (int size = 0; size < kFiles; ++size) testing_fixtures::sizedFile(fixture.file("big/" + std::to_string(size)), size);
+    const std::vector<std::string> order = yieldOrder(big, true);
+    for (const std::int64_t records : {std::int64_t{kFiles + 2}, std::int64_t{3210}}) {
+        GuardedPool pool(kDirEntryRecordSize * records + 1);
+        read(big, pool);
+        ASSERT_EQ(count, records);
+        for (std::int64_t i = 0; i < count; ++i) {
+            const Record record = recordAt(pool.bytes, i);
+            ASSERT_EQ(record.name, order[static_cast<std::size_t>(i)]);
+            if (record.type == 2) {
+                EXPECT_EQ(record.size, std::stoll(record.name)) << record.name;
+            }
+        }
+    }
+}
+
 TEST_F(DirectoryReader, PathThatIsNoFolderLeavesThePoolUntouched) {
     const std::string file = fixture.file("plain", "text");
     for (const std::string& path : {file, fixture / "missing"}) {

@@ -37,6 +37,9 @@ constexpr std::int64_t recordTimeOffset = 9;
 constexpr std::int64_t recordNameOffset = 33;
 constexpr std::int64_t timeTextLength = 24;
 constexpr std::int64_t nameFieldLength = 256;
+// The type column's text, and the time stamp's as the stamp text makes it.
+constexpr std::int64_t typeTextLength = 10;
+constexpr std::int64_t stampTextLength = 23;
 // Records read before their memory is given back, so that records and columns do not add up.
 constexpr std::int64_t discardedRecords = 4096;
 
@@ -63,7 +66,7 @@ public:
     bool find(std::string_view name, ListedEntry& entry) override {
         while (next_ <= POSIX_FILEDIRCOUNT && (FILENA[next_] == "." || FILENA[next_] == "..")) ++next_;
         if (next_ > POSIX_FILEDIRCOUNT || FILENA[next_] != name) return false;
-        const std::string& size = FILESIRAW[next_];
+        const std::string_view size = FILESIRAW[next_];
         entry.folder = FILETY[next_] == " DIRECTORY";
         entry.size = 0;
         std::from_chars(size.data(), size.data() + size.size(), entry.size);
@@ -189,31 +192,47 @@ void DIRECTORYREAD() {
         PORT_OpenReadCloseDIR(PATHTOENGAGE.c_str(), ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
                               POOLTOHOUSEPATHS_REALSIZE);
     }
-    for (OneBased<std::string>* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->resize(ENTRIES + 1);
+    const auto recordAt = [](std::int64_t j) { return MHANDLEXMM + recordSize * (j - 1); };
+    const auto nameOf = [&](std::int64_t j) {
+        const auto* name = reinterpret_cast<const char*>(recordAt(j) + recordNameOffset);
+        return std::string_view(name, strnlen(name, nameFieldLength));
+    };
+    const auto sizeOf = [&](std::int64_t j) {
+        std::int64_t size = 0;
+        memcpyZARV(&size, recordAt(j) + recordSizeOffset, sizeof size);
+        return size;
+    };
+    // Each column is one block of its entries' texts, made at its size, since a folder may hold
+    // millions of entries; names and plain sizes are measured first.
+    std::int64_t nameBytes = 0, digitBytes = 0;
+    for (std::int64_t j = 1; j <= ENTRIES; ++j) {
+        nameBytes += static_cast<std::int64_t>(nameOf(j).size());
+        digitBytes += static_cast<std::int64_t>(std::to_string(sizeOf(j)).size());
+    }
+    for (OneBasedLines* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
+    FILETY.reserve(ENTRIES, ENTRIES * typeTextLength);
+    FILESI.reserve(ENTRIES, ENTRIES * FIELDLINELEN);
+    FILESIRAW.reserve(ENTRIES, digitBytes);
+    FILETM.reserve(ENTRIES, ENTRIES * stampTextLength);
+    FILENA.reserve(ENTRIES, nameBytes);
     POSIX_DIRCOUNT = POSIX_FILECOUNT = POSIX_FILEDIRCOUNT = 0;
     for (std::int64_t j = 1; j <= ENTRIES; ++j) {
-        const std::uint8_t* record = MHANDLEXMM + recordSize * (j - 1);
         std::uint8_t type = 0;
-        std::int64_t size = 0;
         char time[timeTextLength];
-        memcpyZARV(&type, record, 1);
-        memcpyZARV(&size, record + recordSizeOffset, sizeof size);
-        memcpyZARV(time, record + recordTimeOffset, timeTextLength);
-        const auto* name = reinterpret_cast<const char*>(record + recordNameOffset);
-        const std::int64_t nameLength = strnlen(name, nameFieldLength);
-        const std::int64_t k = ++POSIX_FILEDIRCOUNT;
+        memcpyZARV(&type, recordAt(j), 1);
+        memcpyZARV(time, recordAt(j) + recordTimeOffset, timeTextLength);
+        ++POSIX_FILEDIRCOUNT;
         if (type == 1) {
             ++POSIX_DIRCOUNT;
-            FILETY[k] = " DIRECTORY";
+            FILETY.push_back(" DIRECTORY");
         } else {
             ++POSIX_FILECOUNT;
-            FILETY[k] = " FILE.....";
+            FILETY.push_back(" FILE.....");
         }
-        // Made at its length rather than assigned, which may double the space it takes.
-        FILENA[k] = std::string(name, static_cast<std::size_t>(nameLength));
-        FILESI[k] = ADDCOMMASPADDEDLEN(size);
-        FILESIRAW[k] = std::to_string(size);
-        FILETM[k] = SWAPANDREMOVE(std::string_view(time, timeTextLength));
+        FILENA.push_back(nameOf(j));
+        FILESI.push_back(ADDCOMMASPADDEDLEN(sizeOf(j)));
+        FILESIRAW.push_back(std::to_string(sizeOf(j)));
+        FILETM.push_back(SWAPANDREMOVE(std::string_view(time, timeTextLength)));
         // The records are read once, here: their memory goes back as the columns take their place.
         if (j % discardedRecords == 0) {
             os::discardMemory(MHANDLEXMM + recordSize * (j - discardedRecords), recordSize * discardedRecords);
@@ -229,7 +248,7 @@ void LISTINGBUILD() {
     TOTALSIZE = 0;
     const std::int64_t n = POSIX_FILEDIRCOUNT;
     for (std::int64_t i = 1; i <= n; ++i) {
-        const std::string& raw = FILESIRAW[i];
+        const std::string_view raw = FILESIRAW[i];
         std::int64_t size = 0;
         std::from_chars(raw.data(), raw.data() + raw.size(), size);
         TOTALSIZE = addToTotalSize(TOTALSIZE, size);

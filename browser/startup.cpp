@@ -107,7 +107,7 @@ void STARTUP() {
     REVISION = "7+";
     REVDATE = "2023-Jan-08";
     con::setProgramIcon();
-    for (OneBased<std::string>* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
+    for (OneBasedLines* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
     // 2. Defaults
     SETDEFAULTS();
     LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());

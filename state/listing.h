@@ -30,11 +30,11 @@ namespace tl {
     VALUE(std::int64_t, TOTALSIZE, 0)                       /* sum of the listed entries' sizes, folders included */ \
     VALUE(std::int64_t, FLD, 0)                             /* folders that opened in the counting walk, the start included */ \
     VALUE(std::int64_t, FLS, 0)                             /* other entries of the counting walk */ \
-    OBJECT(OneBased<std::string>, FILETY)                   /* per entry: type column */ \
-    OBJECT(OneBased<std::string>, FILESI)                   /* per entry: size field */ \
-    OBJECT(OneBased<std::string>, FILESIRAW)                /* per entry: size as plain decimal digits */ \
-    OBJECT(OneBased<std::string>, FILETM)                   /* per entry: time stamp text */ \
-    OBJECT(OneBased<std::string>, FILENA)                   /* per entry: name */ \
+    OBJECT(OneBasedLines, FILETY)                           /* per entry: type column */ \
+    OBJECT(OneBasedLines, FILESI)                           /* per entry: size field */ \
+    OBJECT(OneBasedLines, FILESIRAW)                        /* per entry: size as plain decimal digits */ \
+    OBJECT(OneBasedLines, FILETM)                           /* per entry: time stamp text */ \
+    OBJECT(OneBasedLines, FILENA)                           /* per entry: name */ \
     VALUE(std::int16_t, WHICHCOLUMNISSORTED, 0)             /* 0 none, 1..4 the column last sorted by F1..F4; reset on entering a folder */ \
 
 TL_LISTING_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)

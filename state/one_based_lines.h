@@ -28,6 +28,26 @@ public:
     void assign(std::initializer_list<std::string_view> lines) { copy(lines); }
     void assign(const std::vector<std::string>& lines) { copy(lines); }
 
+    // No line, and a block of their own for the lines that push_back then copies in.
+    void clear() {
+        own_.clear();
+        bounds_.assign(1, 0);
+        owned_ = true;
+        bytes_ = nullptr;
+    }
+    // Room for `lines` lines of `bytes` bytes in all, so that a block of millions of lines is
+    // made once rather than grown through copies of itself. After clear().
+    void reserve(std::int64_t lines, std::int64_t bytes) {
+        bounds_.reserve(static_cast<std::size_t>(lines + 1));
+        own_.reserve(static_cast<std::size_t>(bytes + lines));
+    }
+    // A copy of the line after the last one. After clear().
+    void push_back(std::string_view line) {
+        own_.append(line);
+        own_.push_back('\0');
+        bounds_.push_back(static_cast<std::int64_t>(own_.size()));
+    }
+
     std::int64_t size() const { return bounds_.empty() ? 0 : static_cast<std::int64_t>(bounds_.size()) - 1; }
 
     std::string_view operator[](std::int64_t index) const {
@@ -43,15 +63,8 @@ public:
 private:
     template <class Lines>
     void copy(const Lines& lines) {
-        own_.clear();
-        bounds_.assign(1, 0);
-        for (const auto& line : lines) {
-            own_.append(line);
-            own_.push_back('\0');
-            bounds_.push_back(static_cast<std::int64_t>(own_.size()));
-        }
-        owned_ = true;
-        bytes_ = nullptr;
+        clear();
+        for (const auto& line : lines) push_back(line);
     }
 
     const char* bytes_ = nullptr;        // the caller's block of the lines, unless owned_

@@ -16,6 +16,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -161,27 +162,38 @@ void compare(const char* name, const std::vector<std::byte>& source) {
 void loadListing(const std::vector<Entry>& entries) {
     const auto n = static_cast<std::int64_t>(entries.size());
     tl::POSIX_FILEDIRCOUNT = n;
-    for (tl::OneBased<std::string>* column : {&tl::FILETY, &tl::FILESI, &tl::FILESIRAW, &tl::FILETM, &tl::FILENA})
-        column->resize(n + 1);
+    std::vector<std::string> type, size, time, name;
     tl::FILEARRAY.resize(n + 5);
     for (std::int64_t k = 1; k <= n; ++k) {
         const Entry& e = entries[k - 1];
-        tl::FILETY[k] = e.type;
-        tl::FILESI[k] = e.size;
-        tl::FILETM[k] = e.time;
-        tl::FILENA[k] = e.name;
+        type.push_back(e.type);
+        size.push_back(e.size);
+        time.push_back(e.time);
+        name.push_back(e.name);
         tl::FILEARRAY[k] = e.type + "  " + e.size + "  " + e.time + "  " + e.name;
     }
+    tl::FILETY.assign(type);
+    tl::FILESI.assign(size);
+    tl::FILETM.assign(time);
+    tl::FILENA.assign(name);
+    tl::FILESIRAW.assign(std::vector<std::string>(entries.size()));
     tl::FILEARRAY[n + 2] = "Path:        /bench/";
 }
 
+std::vector<std::string> linesOf(const tl::OneBasedLines& column) {
+    std::vector<std::string> lines;
+    for (std::int64_t k = 1; k <= column.size(); ++k) lines.emplace_back(column[k]);
+    return lines;
+}
+
 // The names compared as the sort's name field holds them: padded with blanks.
-int comparePadded(const std::string& a, const std::string& b) {
+int comparePadded(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     if (const int order = std::memcmp(a.data(), b.data(), common); order != 0) return order;
-    const std::string& longer = a.size() > b.size() ? a : b;
+    const bool aLonger = a.size() > b.size();
+    const std::string_view longer = aLonger ? a : b;
     for (std::size_t i = common; i < longer.size(); ++i) {
-        if (longer[i] != ' ') return (static_cast<unsigned char>(longer[i]) > ' ') == (&longer == &a) ? 1 : -1;
+        if (longer[i] != ' ') return (static_cast<unsigned char>(longer[i]) > ' ') == aLonger ? 1 : -1;
     }
     return 0;
 }
@@ -194,10 +206,13 @@ void indexSort(int key) {
     static constexpr Column kTies[4][4] = {
         {Type, Size, Time, Name}, {Size, Type, Time, Name}, {Time, Type, Size, Name}, {Name, Type, Size, Time}};
     const std::int64_t n = tl::POSIX_FILEDIRCOUNT;
-    std::vector<std::string>& type = tl::FILETY.items();
-    std::vector<std::string>& size = tl::FILESI.items();
-    std::vector<std::string>& time = tl::FILETM.items();
-    std::vector<std::string>& name = tl::FILENA.items();
+    std::vector<std::string_view> type, size, time, name;
+    for (std::int64_t k = 1; k <= n; ++k) {
+        type.push_back(tl::FILETY[k]);
+        size.push_back(tl::FILESI[k]);
+        time.push_back(tl::FILETM[k]);
+        name.push_back(tl::FILENA[k]);
+    }
     std::vector<std::int64_t> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::int64_t a, std::int64_t b) {
@@ -213,22 +228,23 @@ void indexSort(int key) {
         }
         return false;
     });
-    std::vector<std::string> sortedType(type.size()), sortedSize(size.size()), sortedTime(time.size()), sortedName(name.size());
+    tl::OneBasedLines sortedType, sortedSize, sortedTime, sortedName;
+    for (tl::OneBasedLines* column : {&sortedType, &sortedSize, &sortedTime, &sortedName}) column->clear();
     for (std::int64_t i = 0; i < n; ++i) {
         const std::int64_t from = order[i];
-        sortedType[i] = std::move(type[from]);
-        sortedSize[i] = std::move(size[from]);
-        sortedTime[i] = std::move(time[from]);
-        sortedName[i] = std::move(name[from]);
+        sortedType.push_back(type[from]);
+        sortedSize.push_back(size[from]);
+        sortedTime.push_back(time[from]);
+        sortedName.push_back(name[from]);
         std::string& line = tl::FILEARRAY[i + 1];
-        line = sortedType[i] + "  " + sortedSize[i] + "  " + sortedTime[i] + "  " + sortedName[i];
+        line.assign(type[from]).append("  ").append(size[from]).append("  ").append(time[from]).append("  ").append(name[from]);
         line.resize(kRecordSize - 1, ' ');
         line += '\0';
     }
-    type.swap(sortedType);
-    size.swap(sortedSize);
-    time.swap(sortedTime);
-    name.swap(sortedName);
+    tl::FILETY = std::move(sortedType);
+    tl::FILESI = std::move(sortedSize);
+    tl::FILETM = std::move(sortedTime);
+    tl::FILENA = std::move(sortedName);
 }
 
 // One warm-up each, then 5 alternated runs, each from the unsorted listing; prints both medians
@@ -240,10 +256,10 @@ void compareAction(const char* name, const std::vector<Entry>& entries, int key)
         loadListing(entries);
         const double ourSeconds = bench::secondsOf([&] { tl::sortEntries(static_cast<std::int16_t>(key)); });
         const std::vector<std::string> ourLines = tl::FILEARRAY.items();
-        const std::vector<std::string> ourNames = tl::FILENA.items();
+        const std::vector<std::string> ourNames = linesOf(tl::FILENA);
         loadListing(entries);
         const double peerSeconds = bench::secondsOf([&] { indexSort(key); });
-        if (ourLines != tl::FILEARRAY.items() || ourNames != tl::FILENA.items()) {
+        if (ourLines != tl::FILEARRAY.items() || ourNames != linesOf(tl::FILENA)) {
             std::printf("%s: the two actions disagree\n", name);
             std::exit(1);
         }

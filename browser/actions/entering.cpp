@@ -88,9 +88,9 @@ void ENTERFOLDERORFILE() {
     ISENTERRELEASED_FLAG = 0;
     if (CURRENTLINE >= 1 && CURRENTLINE <= POSIX_FILEDIRCOUNT) {
         if (FILETY[CURRENTLINE] == " DIRECTORY") {
-            enterFolder(FILENA[CURRENTLINE]);
+            enterFolder(std::string(FILENA[CURRENTLINE]));
         } else {
-            openFile(FILENA[CURRENTLINE]);
+            openFile(std::string(FILENA[CURRENTLINE]));
         }
     }
     if (DOUBLE_LCTRLKEY == 1) consumeDoubleTap(DOUBLE_LCTRLKEY, KEYTAP_BUTTON2LOG_FIRSTDETECTION, KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED);

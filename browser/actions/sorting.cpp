@@ -61,7 +61,7 @@ constexpr std::array<Layout, 4> kLayouts = {{
 // The F1 layout is also the entry line's.
 constexpr const Layout& kDisplayOrder = kLayouts[0];
 
-void place(char* record, std::size_t at, const std::string& field, std::size_t width) {
+void place(char* record, std::size_t at, std::string_view field, std::size_t width) {
     std::memcpy(record + at, field.data(), std::min(field.size(), width));
 }
 
@@ -82,19 +82,20 @@ void layOut(char* record, const Layout& layout, std::int64_t k) {
 // used up is the name without blanks at its end.
 class BlankEndedNames {
 public:
-    void keep(std::string_view record, const std::string& name) { waiting_[std::string(record)].push_back(name); }
+    void keep(std::string_view record, std::string_view name) { waiting_[std::string(record)].emplace_back(name); }
 
-    // The exact name of a sorted record whose name field, without its padding, is `unpadded`.
-    void take(std::string& name, std::string_view record, std::string_view unpadded) {
+    // The exact name of a sorted record whose name field, without its padding, is `unpadded`;
+    // valid until the next name is taken.
+    std::string_view take(std::string_view record, std::string_view unpadded) {
         if (!waiting_.empty()) {
             const auto names = waiting_.find(record);
             if (names != waiting_.end() && !names->second.empty()) {
-                name = std::move(names->second.back());
+                taken_ = std::move(names->second.back());
                 names->second.pop_back();
-                return;
+                return taken_;
             }
         }
-        name.assign(unpadded);
+        return unpadded;
     }
 
 private:
@@ -103,10 +104,25 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> waiting_;
+    std::string taken_;  // the name taken last
 };
 
-// Entry k becomes the sorted record: its line in display order and its four columns.
-void takeBack(const char* record, const Layout& layout, std::int64_t k, BlankEndedNames& blankEnded) {
+// The four columns that a sort reorders, made anew in display order.
+struct SortedColumns {
+    OneBasedLines type, size, time, name;
+
+    SortedColumns(std::int64_t entries, std::int64_t nameBytes) {
+        for (OneBasedLines* column : {&type, &size, &time, &name}) column->clear();
+        type.reserve(entries, entries * static_cast<std::int64_t>(kTypeWidth));
+        size.reserve(entries, entries * static_cast<std::int64_t>(kSizeWidth));
+        time.reserve(entries, entries * static_cast<std::int64_t>(kTimeWidth));
+        name.reserve(entries, nameBytes);
+    }
+};
+
+// The next entry, in display order, becomes the sorted record: its line and its four columns.
+void takeBack(const char* record, const Layout& layout, std::int64_t k, BlankEndedNames& blankEnded,
+              SortedColumns& columns) {
     const std::string_view type(record + layout.type, kTypeWidth);
     const std::string_view size(record + layout.size, kSizeWidth);
     const std::string_view time(record + layout.time, kTimeWidth);
@@ -120,11 +136,11 @@ void takeBack(const char* record, const Layout& layout, std::int64_t k, BlankEnd
     std::memcpy(out + kDisplayOrder.size, size.data(), kSizeWidth);
     std::memcpy(out + kDisplayOrder.time, time.data(), kTimeWidth);
     std::memcpy(out + kDisplayOrder.name, nameField.data(), kNameWidth);
-    FILETY[k].assign(type);
-    FILESI[k].assign(size);
-    FILETM[k].assign(time);
-    blankEnded.take(FILENA[k], std::string_view(record, kRecordLength),
-                    nameField.substr(0, nameField.find_last_not_of(' ') + 1));
+    columns.type.push_back(type);
+    columns.size.push_back(size);
+    columns.time.push_back(time);
+    columns.name.push_back(blankEnded.take(std::string_view(record, kRecordLength),
+                                           nameField.substr(0, nameField.find_last_not_of(' ') + 1)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,13 +201,21 @@ bool sortEntries(std::int16_t key) {
     }
     auto* const block = reinterpret_cast<char*>(BENCHM.data);
     BlankEndedNames blankEnded;
+    std::int64_t nameBytes = 0;
     for (std::int64_t i = 0; i < ELEMENTS; ++i) {
         char* record = block + GRANULARITY * i;
         layOut(record, layout, i + 1);
-        if (FILENA[i + 1].ends_with(' ')) blankEnded.keep(std::string_view(record, kRecordLength), FILENA[i + 1]);
+        const std::string_view name = FILENA[i + 1];
+        nameBytes += static_cast<std::int64_t>(name.size());
+        if (name.ends_with(' ')) blankEnded.keep(std::string_view(record, kRecordLength), name);
     }
     QUICKSORT_GRANULARITY(block, ELEMENTS, GRANULARITY);
-    for (std::int64_t i = 0; i < ELEMENTS; ++i) takeBack(block + GRANULARITY * i, layout, i + 1, blankEnded);
+    SortedColumns sorted(ELEMENTS, nameBytes);
+    for (std::int64_t i = 0; i < ELEMENTS; ++i) takeBack(block + GRANULARITY * i, layout, i + 1, blankEnded, sorted);
+    FILETY = std::move(sorted.type);
+    FILESI = std::move(sorted.size);
+    FILETM = std::move(sorted.time);
+    FILENA = std::move(sorted.name);
     con::freeMemory(BENCHM);
     return true;
 }

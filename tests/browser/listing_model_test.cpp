@@ -130,10 +130,8 @@ TEST(TotalSize, SumsExactlyAndHoldsAtTheLargestValue) {
 TEST_F(ListingModelTest, FooterTotalOfTwoHugeSparseFilesDoesNotWrap) {
     const std::string fiveEB = std::to_string(std::int64_t{5} << 60);
     tl::POSIX_FILEDIRCOUNT = 2;
-    for (tl::OneBased<std::string>* column : {&tl::FILETY, &tl::FILESI, &tl::FILESIRAW, &tl::FILETM, &tl::FILENA}) {
-        column->resize(3);
-    }
-    tl::FILESIRAW[1] = tl::FILESIRAW[2] = fiveEB;
+    for (tl::OneBasedLines* column : {&tl::FILETY, &tl::FILESI, &tl::FILETM, &tl::FILENA}) column->assign({"", ""});
+    tl::FILESIRAW.assign({fiveEB, fiveEB});
     tl::LISTINGBUILD();
     EXPECT_EQ(tl::TOTALSIZE, std::numeric_limits<std::int64_t>::max());
     // 9,223,372,036,854,775,807 in the 19-character field keeps its rightmost characters.

@@ -120,14 +120,14 @@ protected:
 
     Names names() const {
         Names all;
-        for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) all.push_back(tl::FILENA[k]);
+        for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) all.emplace_back(tl::FILENA[k]);
         return all;
     }
 
     Names namesOfFiles() const {
         Names files;
         for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) {
-            if (tl::FILETY[k] == " FILE.....") files.push_back(tl::FILENA[k]);
+            if (tl::FILETY[k] == " FILE.....") files.emplace_back(tl::FILENA[k]);
         }
         return files;
     }
@@ -137,12 +137,13 @@ protected:
     // still belong to the name on the disk.
     void expectEntriesWhole() const {
         for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) {
-            const std::string& name = tl::FILENA[k];
+            const std::string name(tl::FILENA[k]);
             SCOPED_TRACE("entry " + std::to_string(k) + " \"" + name + "\"");
             std::string padded = name;
             padded.resize(256, ' ');
             EXPECT_EQ(tl::FILEARRAY[k],
-                      tl::FILETY[k] + "  " + tl::FILESI[k] + "  " + tl::FILETM[k] + "  " + padded + '\0');
+                      std::string(tl::FILETY[k]) + "  " + std::string(tl::FILESI[k]) + "  " + std::string(tl::FILETM[k]) +
+                          "  " + padded + '\0');
             const OnDisk entry = onDisk(name);
             EXPECT_EQ(tl::FILETY[k], entry.folder ? " DIRECTORY" : " FILE.....");
             EXPECT_EQ(tl::FILESI[k], tl::ADDCOMMASPADDEDLEN(entry.size));

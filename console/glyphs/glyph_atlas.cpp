@@ -1,5 +1,5 @@
 // Building the glyph atlases: the built-in font from its bitmaps, TrueType fonts through the
-// system's rasteriser (truetype_glyphs.h), and the cache of their GPU copies.
+// system's rasteriser (truetype_glyphs.h), and the cache that keeps them with their GPU copies.
 #include "console/glyphs/glyph_atlas.h"
 
 #include <cmath>
@@ -59,13 +59,13 @@ void placeGlyph(GlyphAtlas& atlas, int code, const unsigned char* coverage, int 
 
 GlyphAtlas buildAtlas(const FontRef& font) { return font.bytes ? trueTypeAtlas(font) : builtinAtlas(); }
 
-unsigned AtlasCache::texture(const FontRef& font) {
+const AtlasCache::Entry& AtlasCache::entry(const FontRef& font) {
     const auto key = std::make_pair(font.path, font.pixelSize);
-    const auto found = textures_.find(key);
-    if (found != textures_.end()) return found->second;
-    const unsigned name = upload_(buildAtlas(font));
-    textures_.emplace(key, name);
-    return name;
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) return found->second;
+    Entry made{buildAtlas(font), 0};
+    made.texture = upload_(made.atlas);
+    return entries_.emplace(key, std::move(made)).first->second;
 }
 
 }  // namespace con

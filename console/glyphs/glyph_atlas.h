@@ -53,18 +53,23 @@ struct GlyphAtlas {
 // each code's Unicode character, and a character that it lacks stays blank.
 GlyphAtlas buildAtlas(const FontRef& font);
 
-// The GPU's copy of each atlas, built and uploaded the first time its font and size are drawn.
+// Each atlas and its GPU copy, built and uploaded the first time its font and size are drawn.
 class AtlasCache {
 public:
     // Makes a texture of an atlas and gives its name; tests pass one that only records.
     using Upload = std::function<unsigned(const GlyphAtlas&)>;
 
+    struct Entry {
+        GlyphAtlas atlas;
+        unsigned texture = 0;
+    };
+
     explicit AtlasCache(Upload upload) : upload_(std::move(upload)) {}
-    unsigned texture(const FontRef& font);
+    const Entry& entry(const FontRef& font);
 
 private:
     Upload upload_;
-    std::map<std::pair<std::string, int>, unsigned> textures_;  // by path and pixel size
+    std::map<std::pair<std::string, int>, Entry> entries_;  // by path and pixel size
 };
 
 }  // namespace con

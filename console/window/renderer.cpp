@@ -29,15 +29,14 @@ void main() {
 )";
 
 // Each window pixel finds the page pixel under it, that pixel's cell, the cell's glyph in the
-// atlas (laid out as glyph_atlas.h draws it), and mixes the cell's two colours by the glyph's
-// coverage. Built twice: as is, and with SMOOTH defined, blending the four page pixels around the
-// window pixel's centre (a branch on a uniform would run both ways in a software renderer).
+// atlas texture, and mixes the cell's two colours by the glyph's coverage. Built twice: as is, and
+// with SMOOTH defined, blending the four page pixels around the window pixel's centre (a branch on
+// a uniform would run both ways in a software renderer).
 constexpr const char* fragmentShader = R"(
-uniform usampler2D cells;      // per cell: foreground red, green, blue, code (low byte first); background
-uniform sampler2D atlas;       // 16 x 16 glyph cells, rows from the top
+uniform usampler2D cells;      // per cell: foreground and background red, green, blue (low byte first), glyph's left and top
+uniform sampler2D atlas;       // the glyph atlas and the cursor's glyph
 uniform vec2 cellSize;
 uniform vec2 pageCells;        // columns and rows
-uniform vec4 cursor;           // column and row from 0, first and last pixel row; column -1 when hidden
 in vec2 page;                  // the page position of the window pixel's centre
 out vec4 colour;
 
@@ -46,11 +45,8 @@ vec3 rgb(uint bytes) { return vec3(uvec3(bytes, bytes >> 8u, bytes >> 16u) & 255
 vec3 pagePixel(vec2 pixel) {
     vec2 cell = floor(pixel / cellSize);
     vec2 inside = pixel - cell * cellSize;
-    uvec2 c = texelFetch(cells, ivec2(cell), 0).rg;
-    uint code = c.r >> 24u;
-    vec2 glyph = vec2(float(code & 15u), float(code >> 4u));
-    float coverage = texelFetch(atlas, ivec2(glyph * cellSize + inside), 0).r;
-    if (cell == cursor.xy && inside.y >= cursor.z && inside.y <= cursor.w) coverage = 1.0;
+    uvec4 c = texelFetch(cells, ivec2(cell), 0);
+    float coverage = texelFetch(atlas, ivec2(c.ba) + ivec2(inside), 0).r;
     return mix(rgb(c.g), rgb(c.r), coverage);
 }
 
@@ -122,11 +118,15 @@ GLuint newTexture() {
     return texture;
 }
 
+// The atlas texture is the atlas with a row of cells more below it, whose first cell holds the
+// glyph under the cursor with the cursor's scan lines drawn in; the cursor's cell is drawn from
+// there, so that no pixel has to ask whether it lies in the cursor.
 unsigned uploadAtlas(const GlyphAtlas& atlas) {
     const GLuint texture = newTexture();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas.coverage.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height() + atlas.cellHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RED, GL_UNSIGNED_BYTE, atlas.coverage.data());
     return texture;
 }
 
@@ -143,7 +143,6 @@ Renderer::CellProgram Renderer::cellProgram(bool smooth) {
     program.cellSize = glGetUniformLocation(program.id, "cellSize");
     program.pageCells = glGetUniformLocation(program.id, "pageCells");
     program.pagePixels = glGetUniformLocation(program.id, "pagePixels");
-    program.cursor = glGetUniformLocation(program.id, "cursor");
     return program;
 }
 
@@ -185,29 +184,67 @@ std::vector<Renderer::Rows> Renderer::changedRows(const Frame& frame) const {
     return runs;
 }
 
-// The cells go up with their palette colours resolved, two words a cell: the foreground's red,
-// green and blue and the code, from the low byte up; the background's red, green and blue.
-void Renderer::upload(const Frame& frame, int firstRow, int lastRow) {
+// The cells go up with their palette colours resolved and their glyphs found, four words a cell:
+// the foreground's red, green and blue from the low byte up; the background's; the left and the
+// top of the cell's glyph in the atlas texture. The runs of rows go up one by one.
+void Renderer::upload(const Frame& frame, const std::vector<Rows>& rows) {
     const Page& page = frame.page;
-    const auto first = static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(page.columns);
-    const auto end = static_cast<std::size_t>(lastRow + 1) * static_cast<std::size_t>(page.columns);
-    texels_.resize(2 * (end - first));
-    for (std::size_t i = first; i < end; ++i) {
-        const Cell cell = page.cells[i];
-        texels_[2 * (i - first)] = rgbBytes(page.palette[cell.foreground & 15]) | std::uint32_t{cell.code} << 24;
-        texels_[2 * (i - first) + 1] = rgbBytes(page.palette[cell.background & 15]);
-    }
+    const AtlasCache::Entry& glyphs = atlases_.entry(frame.font);
+    const int cellWidth = frame.font.cellWidth;
+    const int cellHeight = frame.font.cellHeight;
+    const bool cursorShown = page.cursorVisible && page.firstScanLine <= page.lastScanLine;
+    const auto cursor = cursorShown ? static_cast<std::size_t>(page.cursorRow() - 1) * static_cast<std::size_t>(page.columns) +
+                                          static_cast<std::size_t>(page.cursorColumn() - 1)
+                                    : page.cells.size();
     glBindTexture(GL_TEXTURE_2D, cells_);
     if (page.columns != textureColumns_ || page.rows != textureRows_) {
         textureColumns_ = page.columns;
         textureRows_ = page.rows;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32UI, page.columns, page.rows, 0, GL_RG_INTEGER, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32UI, page.columns, page.rows, 0, GL_RGBA_INTEGER, GL_UNSIGNED_INT, nullptr);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, page.columns, lastRow - firstRow + 1, GL_RG_INTEGER, GL_UNSIGNED_INT,
-                    texels_.data());
-    atlas_ = atlases_.texture(frame.font);
+    for (const Rows& run : rows) {
+        const auto first = static_cast<std::size_t>(run.first) * static_cast<std::size_t>(page.columns);
+        const auto end = static_cast<std::size_t>(run.last + 1) * static_cast<std::size_t>(page.columns);
+        texels_.resize(4 * (end - first));
+        std::uint32_t* texel = texels_.data();
+        for (std::size_t i = first; i < end; ++i, texel += 4) {
+            const Cell cell = page.cells[i];
+            texel[0] = rgbBytes(page.palette[cell.foreground & 15]);
+            texel[1] = rgbBytes(page.palette[cell.background & 15]);
+            texel[2] = i == cursor ? 0 : static_cast<std::uint32_t>(cell.code % 16 * cellWidth);
+            texel[3] = static_cast<std::uint32_t>((i == cursor ? 16 : cell.code / 16) * cellHeight);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, run.first, page.columns, run.last - run.first + 1, GL_RGBA_INTEGER,
+                        GL_UNSIGNED_INT, texels_.data());
+    }
+    atlas_ = glyphs.texture;
+    if (cursorShown) uploadCursorGlyph(frame, glyphs.atlas, page.cells[cursor].code);
     drawn_ = frame;
     anyDrawn_ = true;
+}
+
+// The glyph under the cursor, into the cell below the atlas; the cursor's scan lines 0 to 31 span
+// the cell's height.
+void Renderer::uploadCursorGlyph(const Frame& frame, const GlyphAtlas& atlas, int code) {
+    const Page& page = frame.page;
+    const int cellWidth = atlas.cellWidth;
+    const int cellHeight = atlas.cellHeight;
+    const int firstRow = page.firstScanLine * cellHeight / 32;
+    const int lastRow = std::max(firstRow, (page.lastScanLine + 1) * cellHeight / 32 - 1);
+    cursorGlyph_.resize(static_cast<std::size_t>(cellWidth) * static_cast<std::size_t>(cellHeight));
+    for (int y = 0; y < cellHeight; ++y) {
+        const std::uint8_t* from = &atlas.coverage[static_cast<std::size_t>(code / 16 * cellHeight + y) * static_cast<std::size_t>(atlas.width()) +
+                                                   static_cast<std::size_t>(code % 16 * cellWidth)];
+        std::uint8_t* to = &cursorGlyph_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cellWidth)];
+        if (y >= firstRow && y <= lastRow) {
+            std::fill_n(to, cellWidth, std::uint8_t{255});
+        } else {
+            std::copy_n(from, cellWidth, to);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.height(), cellWidth, cellHeight, GL_RED, GL_UNSIGNED_BYTE, cursorGlyph_.data());
 }
 
 // The window rows that show the rows of cells: the page's own rows when it is not stretched;
@@ -228,10 +265,6 @@ void Renderer::render(const std::vector<Band>& bands) {
     const Page& page = drawn_.page;
     const float cellWidth = static_cast<float>(drawn_.font.cellWidth);
     const float cellHeight = static_cast<float>(drawn_.font.cellHeight);
-    // The cursor's scan lines 0 to 31 span the cell's height; first after last shows none.
-    const bool cursorShown = page.cursorVisible && page.firstScanLine <= page.lastScanLine;
-    const int firstRow = page.firstScanLine * drawn_.font.cellHeight / 32;
-    const int lastRow = std::max(firstRow, (page.lastScanLine + 1) * drawn_.font.cellHeight / 32 - 1);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, view_.width, view_.height);
@@ -246,8 +279,6 @@ void Renderer::render(const std::vector<Band>& bands) {
     glUniform2f(program.cellSize, cellWidth, cellHeight);
     glUniform2f(program.pageCells, static_cast<float>(page.columns), static_cast<float>(page.rows));
     glUniform2f(program.pagePixels, static_cast<float>(drawn_.pixelWidth()), static_cast<float>(drawn_.pixelHeight()));
-    glUniform4f(program.cursor, cursorShown ? static_cast<float>(page.cursorColumn() - 1) : -1.0f,
-                static_cast<float>(page.cursorRow() - 1), static_cast<float>(firstRow), static_cast<float>(lastRow));
     glBindVertexArray(emptyVertexArray_);
     glEnable(GL_SCISSOR_TEST);
     for (const Band& band : bands) {
@@ -296,7 +327,7 @@ std::vector<Band> Renderer::draw(const Frame& frame, const View& view, bool kept
     const std::vector<Rows> rows = anyDrawn_ ? changedRows(frame) : std::vector<Rows>{{0, frame.page.rows - 1}};
     if (rows.empty() && view == view_) return {};
     const bool whole = !anyDrawn_ || !kept || !(view == view_);
-    if (!rows.empty()) upload(frame, rows.front().first, rows.back().last);
+    if (!rows.empty()) upload(frame, rows);
     view_ = view;
     std::vector<Band> bands;
     if (whole) {

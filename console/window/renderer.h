@@ -46,7 +46,8 @@ private:
         int last;
     };
     std::vector<Rows> changedRows(const Frame& frame) const;
-    void upload(const Frame& frame, int firstRow, int lastRow);
+    void upload(const Frame& frame, const std::vector<Rows>& rows);
+    void uploadCursorGlyph(const Frame& frame, const GlyphAtlas& atlas, int code);
     Band windowBand(const Rows& rows) const;
     void render(const std::vector<Band>& bands);
     void drawRectangles(const Band& band);
@@ -54,7 +55,7 @@ private:
     // A build of the cell shader and where its inputs are.
     struct CellProgram {
         unsigned id = 0;
-        int cells = -1, atlas = -1, cellSize = -1, pageCells = -1, pagePixels = -1, cursor = -1;
+        int cells = -1, atlas = -1, cellSize = -1, pageCells = -1, pagePixels = -1;
     };
     static CellProgram cellProgram(bool smooth);
 
@@ -64,10 +65,11 @@ private:
     View view_;                        // the view last drawn
     CellProgram nearest_, smooth_;     // the shader for whole pixels, and for smoothing
     unsigned emptyVertexArray_ = 0;
-    unsigned cells_ = 0;               // texture of the cells: code and colours
+    unsigned cells_ = 0;               // texture of the cells: colours and where their glyphs are
     int textureColumns_ = 0, textureRows_ = 0;
     std::vector<std::uint32_t> texels_;
-    unsigned atlas_ = 0;               // texture of the frame's font
+    std::vector<std::uint8_t> cursorGlyph_;
+    unsigned atlas_ = 0;               // texture of the frame's font, with the cursor's glyph
 };
 
 }  // namespace con

@@ -112,8 +112,8 @@ TEST(GlyphAtlas, EachFontAndSizeIsBuiltAndUploadedOnce) {
     const FontRef vga16 = trueTypeFont(vgaFontPath, 16);
     const FontRef vga32 = trueTypeFont(vgaFontPath, 32);
 
-    const std::vector<unsigned> textures = {cache.texture(builtin), cache.texture(vga16), cache.texture(vga32),
-                                            cache.texture(builtin), cache.texture(vga16), cache.texture(vga32)};
+    const std::vector<unsigned> textures = {cache.entry(builtin).texture, cache.entry(vga16).texture, cache.entry(vga32).texture,
+                                            cache.entry(builtin).texture, cache.entry(vga16).texture, cache.entry(vga32).texture};
 
     EXPECT_EQ(textures, (std::vector<unsigned>{1, 2, 3, 1, 2, 3}));
     EXPECT_EQ(uploadedCells, (std::vector<std::pair<int, int>>{{8, 16}, {8, 16}, {16, 32}}));

@@ -19,19 +19,8 @@
 
 namespace navigation_test {
 
-// Where the cursor line is: the list line, the window row and the list line on row 1.
-struct Position {
-    std::int64_t line;
-    std::int64_t row;
-    std::int64_t frame;
-    bool operator==(const Position&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Position& p) {
-    return out << "{line " << p.line << ", row " << p.row << ", frame " << p.frame << "}";
-}
-
-inline Position position() { return {tl::CURRENTLINE, tl::CRY, tl::FILE_FRAME_Y}; }
+using pass_test::Position;
+using pass_test::position;
 
 // The cursor line put at a position, the window painted from its frame, as a pass would leave it.
 inline void placeAt(const Position& p) {

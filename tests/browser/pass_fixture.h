@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "browser/main_loop.h"
@@ -19,6 +20,20 @@ inline constexpr int kColumns = 80;
 inline constexpr int kRows = 6;
 inline constexpr const char* kDay = "2023-01-08 ";
 inline constexpr double kNoon = 43200.0;
+
+// Where the cursor line is: the list line, the window row and the list line on row 1.
+struct Position {
+    std::int64_t line;
+    std::int64_t row;
+    std::int64_t frame;
+    bool operator==(const Position&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Position& p) {
+    return out << "{line " << p.line << ", row " << p.row << ", frame " << p.frame << "}";
+}
+
+inline Position position() { return {tl::CURRENTLINE, tl::CRY, tl::FILE_FRAME_Y}; }
 
 // The list window shows rows "row 1" to "row 6" of a six-line view; the cursor line is row 1.
 inline void freshBrowser() {

@@ -18,6 +18,7 @@
 #include "core/number_texts.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
+#include "tests/browser/pass_fixture.h"
 
 namespace search_test {
 
@@ -141,19 +142,8 @@ inline std::vector<int> inverseRows() {
     return rows;
 }
 
-// Where the cursor line is: the list line, the window row and the list line on row 1.
-struct Position {
-    std::int64_t line;
-    std::int64_t row;
-    std::int64_t frame;
-    bool operator==(const Position&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Position& p) {
-    return out << "{line " << p.line << ", row " << p.row << ", frame " << p.frame << "}";
-}
-
-inline Position position() { return {tl::CURRENTLINE, tl::CRY, tl::FILE_FRAME_Y}; }
+using pass_test::Position;
+using pass_test::position;
 
 // A script of one command a line.
 inline std::string script(std::initializer_list<std::string> lines) {

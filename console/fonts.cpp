@@ -108,9 +108,10 @@ bool measureFont(const std::vector<unsigned char>& bytes, int pixelSize, int& ce
 
 int loadFont(const std::string& path, int pixelSize) {
     if (pixelSize < 1) return -1;
-    FontFile font{path, {}, pixelSize, 0, 0};
-    if (!readWholeFile(path, font.bytes)) return -1;
-    if (!measureFont(font.bytes, pixelSize, font.cellWidth, font.cellHeight)) return -1;
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(path, bytes)) return -1;
+    FontFile font{path, std::make_shared<const std::vector<unsigned char>>(std::move(bytes)), pixelSize, 0, 0};
+    if (!measureFont(*font.bytes, pixelSize, font.cellWidth, font.cellHeight)) return -1;
     // The window's refresh reads the table under the page lock.
     std::lock_guard<std::mutex> guard(pageLock());
     fonts().push_back(std::move(font));

@@ -2,6 +2,7 @@
 // the built-in 8 x 16 font. Internal to the console; the window backend draws from it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ inline constexpr int builtinFontHeight = 16;
 
 struct FontFile {
     std::string path;
-    std::vector<unsigned char> bytes;
+    std::shared_ptr<const std::vector<unsigned char>> bytes;  // shared with the frames drawn in it
     int pixelSize = 0;
     int cellWidth = 0;
     int cellHeight = 0;

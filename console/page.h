@@ -14,6 +14,7 @@ namespace con {
 
 struct Rectangle {
     int x1, y1, x2, y2, colour;
+    bool operator==(const Rectangle&) const = default;
 };
 
 using Palette = std::array<std::uint32_t, 16>;

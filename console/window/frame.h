@@ -18,10 +18,7 @@ struct Frame {
 // the font table that this reads.
 void takeFrame(const Page& page, Frame& frame);
 
-// True when both frames give the same picture: cells, colours, font, rectangles and the cursor as
-// shown (a hidden cursor's position does not count).
-bool sameFrame(const Frame& a, const Frame& b);
-bool sameRectangles(const std::vector<Rectangle>& a, const std::vector<Rectangle>& b);
+// True when both pages show the same cursor: a hidden cursor's position does not count.
 bool sameCursor(const Page& a, const Page& b);
 
 }  // namespace con

@@ -160,7 +160,7 @@ std::vector<Renderer::Rows> Renderer::changedRows(const Frame& frame) const {
     const Page& page = frame.page;
     const Page& last = drawn_.page;
     if (page.columns != last.columns || page.rows != last.rows || !frame.font.sameFont(drawn_.font) ||
-        page.palette != last.palette || !sameRectangles(page.rectangles, last.rectangles)) {
+        page.palette != last.palette || page.rectangles != last.rectangles) {
         return {{0, page.rows - 1}};
     }
     std::vector<bool> changed(static_cast<std::size_t>(page.rows), false);

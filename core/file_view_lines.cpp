@@ -78,15 +78,19 @@ std::string GETHEXLINE(std::int64_t n) {
     return line;
 }
 
-std::string GETHEXLINECACHED(std::int64_t n) {
+void readHexTextCached(std::int64_t n, std::span<char, kHexTextLength> text) {
     // Every scan starts at line 1, so no scan sees bytes read before it began.
     if (n == 1) LASTELEMENT = 0;
     if (LASTELEMENT == 0 || n < LASTELEMENT || n >= LASTELEMENT + kHexCacheLines) {
         con::readAt(FFF, lineOffset(n), GET1000ELEMENTS.data(), GET1000ELEMENTS.size());
         LASTELEMENT = n;
     }
-    std::string text(kHexTextLength, ' ');
     writeTextPart(GET1000ELEMENTS.data() + (n - LASTELEMENT) * kHexLineBytes, text.data());
+}
+
+std::string GETHEXLINECACHED(std::int64_t n) {
+    std::string text(kHexTextLength, ' ');
+    readHexTextCached(n, std::span<char, kHexTextLength>(text));
     return text;
 }
 

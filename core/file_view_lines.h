@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace tl {
@@ -22,9 +23,12 @@ inline constexpr std::size_t kHexTextLength = 64;
 // HexViewLine n of the open file, from one positioned read of its 64 bytes.
 std::string GETHEXLINE(std::int64_t n);
 
-// The text part (characters 1-64) of line n, from the line cache: asking for line 1, or for a
-// line outside lines LASTELEMENT to LASTELEMENT + 999, first reads 1000 lines from line n into
-// it. A scan from line 1 onwards thus reads the file 64,000 bytes at a time.
+// The text part (characters 1-64) of line n, from the line cache, written into `text`: asking for
+// line 1, or for a line outside lines LASTELEMENT to LASTELEMENT + 999, first reads 1000 lines
+// from line n into it. A scan from line 1 onwards thus reads the file 64,000 bytes at a time.
+void readHexTextCached(std::int64_t n, std::span<char, kHexTextLength> text);
+
+// The text part of line n, from the line cache, as a new string.
 std::string GETHEXLINECACHED(std::int64_t n);
 
 // Lines first to first + count - 1 of the file view, each built in turn into one string and

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ void filterFileView() {
     // line's subject, the whole the subject across their break.
     std::array<char, 2 * kHexTextLength + 1> pair{};
     const auto readNext = [&pair](std::int64_t line) {
-        std::ranges::copy(GETHEXLINECACHED(line), pair.begin() + kText);
+        readHexTextCached(line, std::span(pair).subspan<kHexTextLength, kHexTextLength>());
         return matches(pair.data() + kText);
     };
     TIMESCROLLA = wholeSeconds();

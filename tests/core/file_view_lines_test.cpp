@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,19 @@ TEST_F(FileViewLines, CachedTextIsTheLinesTextPart) {
     EXPECT_EQ(GETHEXLINECACHED(2), "e" + blanks(63));
     EXPECT_EQ(GETHEXLINECACHED(3), blanks(64));
     EXPECT_EQ(LASTELEMENT, 1);
+}
+
+// Written into a caller's buffer, the cached text fills its 64 characters and touches nothing on
+// either side: a scan keeps the line before it and a closing zero there.
+TEST_F(FileViewLines, CachedTextWrittenInPlaceFillsOnlyItsSixtyFourCharacters) {
+    show(std::string(64, 'a') + "b");
+    for (const std::int64_t n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        std::array<char, kHexTextLength + 2> buffer;
+        buffer.fill('#');
+        readHexTextCached(n, std::span(buffer).subspan<1, kHexTextLength>());
+        EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "#" + GETHEXLINECACHED(n) + "#");
+    }
 }
 
 // A run of lines read together is line for line what GETHEXLINE gives, across the reads of 64

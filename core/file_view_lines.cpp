@@ -70,11 +70,15 @@ void makeHexViewLine(const std::uint8_t* bytes, std::int64_t n, std::string& lin
 
 }  // namespace
 
-std::string GETHEXLINE(std::int64_t n) {
+void readHexViewLine(std::int64_t n, std::string& line) {
     std::uint8_t bytes[kHexLineBytes];
     con::readAt(FFF, lineOffset(n), bytes, sizeof bytes);
-    std::string line;
     makeHexViewLine(bytes, n, line);
+}
+
+std::string GETHEXLINE(std::int64_t n) {
+    std::string line;
+    readHexViewLine(n, line);
     return line;
 }
 

@@ -20,7 +20,11 @@ namespace tl {
 inline constexpr std::size_t kHexViewLineLength = 210;
 inline constexpr std::size_t kHexTextLength = 64;
 
-// HexViewLine n of the open file, from one positioned read of its 64 bytes.
+// HexViewLine n of the open file, from one positioned read of its 64 bytes, built into `line`:
+// a line that has held one before is rebuilt without a new allocation.
+void readHexViewLine(std::int64_t n, std::string& line);
+
+// HexViewLine n of the open file, as a new string.
 std::string GETHEXLINE(std::int64_t n);
 
 // The text part (characters 1-64) of line n, from the line cache, written into `text`: asking for

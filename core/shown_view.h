@@ -25,7 +25,7 @@ inline bool fileViewShown() { return DIRORTREE_FLAG == 0 && TREEDUMPPOOLFLAG + T
 inline std::string_view baseLine(std::int64_t n) {
     if (directoryViewShown()) return FILEARRAY[n];
     if (!fileViewShown()) return FILEARRAY_TREE[n];
-    SHOWNHEXLINE = GETHEXLINE(n);
+    readHexViewLine(n, SHOWNHEXLINE);
     return SHOWNHEXLINE;
 }
 

@@ -1,6 +1,6 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, its tone cue, the clock of timed runs, and consuming the double tap or the clicks
-// that asked for it.
+// its work, its tone cue, the clock of timed runs, the pause of a wait for input, and consuming
+// the double tap or the clicks that asked for it.
 #include "browser/actions/action_basics.h"
 
 #include <cmath>

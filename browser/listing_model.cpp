@@ -277,6 +277,7 @@ void PAINTFROMTOP() {
     locateHidden(1, 1);
     CRX = con::cursorColumn();
     CRY = con::cursorRow();
+    CRXOLD = CRX;
     CRYOLD = CRY;
     con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
     UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);

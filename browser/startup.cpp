@@ -88,7 +88,6 @@ namespace {
 
 void firstPaint() {
     PAINTFROMTOP();
-    CRXOLD = CRX;
     UPDATENEXTTOCCL_DONE("");
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "browser/actions/action_basics.h"
+#include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
 #include "core/file_view_lines.h"
 #include "core/number_texts.h"
 #include "core/shown_view.h"
 #include "core/wildcard.h"
-#include "screen/cursor_placement.h"
-#include "screen/list_window.h"
 #include "screen/pattern_editors.h"
 #include "screen/status_row.h"
 
@@ -133,21 +132,6 @@ void applyFilter() {
     CURRENTWORD = F3PATTERN;
 }
 
-// The view from its first line, the cursor line on row 1.
-void showFromTop() {
-    FILE_FRAME_X = 1;
-    FILE_FRAME_Y = 1;
-    locateHidden(1, 1);
-    CRX = CRXOLD = con::cursorColumn();
-    CRY = CRYOLD = con::cursorRow();
-    con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
-    UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
-    UPDATECLINE(1, 1, INVERSEFRGR, INVERSEBCKGR, 1);
-    CURRENTLINE = 1;
-    UPDATECLL(CURRENTLINE);
-    con::display();
-}
-
 }  // namespace
 
 void filterOnSlash() {
@@ -161,7 +145,7 @@ void filterOnSlash() {
     } else {
         applyFilter();
     }
-    showFromTop();
+    VIEWRESET();
     showDone(kStatus);
     soundCue(kCueG);
 }

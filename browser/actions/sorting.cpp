@@ -160,13 +160,6 @@ bool blockMayAct(std::int16_t key) {
     return FILTER_APPLY_FLAG == 0 && DIRORTREE_FLAG != 0;
 }
 
-// The view from its first line, with the cursor line on row 1.
-void showFromFirstLine() {
-    PAINTFROMTOP();
-    CRXOLD = CRX;
-    CURRENTLINE = 1;
-}
-
 void sortBlock(std::int16_t key) {
     std::int64_t& released = *kReleaseFlags[key - 1];
     if (released != 1 || !blockMayAct(key)) return;
@@ -178,7 +171,8 @@ void sortBlock(std::int16_t key) {
     showBusy(status);
     if (POSIX_FILEDIRCOUNT >= 2) {
         if (sortEntries(key)) {
-            showFromFirstLine();
+            PAINTFROMTOP();
+            CURRENTLINE = 1;
         } else {
             // Nothing was sorted, so the marker keeps the column that the view is sorted by.
             WHICHCOLUMNISSORTED = markedBefore;

@@ -73,9 +73,8 @@ void openFile(const std::string& name) {
     FIELDLINENUM_TREE = static_cast<std::int64_t>(ADDCOMMAS(FILECOUNT_TREE).size());
     TREEDUMPPOOLFLAG = 0;
     TREEDUMPPOOL_DIRONLYFLAG = 0;
-    DIRORTREE_FLAG = ~DIRORTREE_FLAG;
-    takeShownCounts();
-    VIEWRESET();
+    // Entering acts only without a filter, so the flip has none to drop.
+    flipView();
     showDone("");
     soundCue(kCueBA);
 }

@@ -110,8 +110,7 @@ void filterFileView() {
 
 // FILECOUNT and FIELDLINENUM back to the view under the filter.
 void removeFilter() {
-    FILECOUNT = DIRORTREE_FLAG != 0 ? FILECOUNT_DIR : FILECOUNT_TREE;
-    FIELDLINENUM = DIRORTREE_FLAG != 0 ? FIELDLINENUM_DIR : FIELDLINENUM_TREE;
+    takeShownCounts();
     FILTER_APPLY_FLAG = 0;
 }
 

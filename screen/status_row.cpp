@@ -10,6 +10,7 @@
 #include "state/listing.h"
 #include "state/timing.h"
 #include "console/console.h"
+#include "core/elapsed_seconds.h"
 #include "core/number_texts.h"
 #include "screen/cursor_placement.h"
 #include "screen/palettes.h"
@@ -19,7 +20,6 @@ namespace tl {
 namespace {
 
 constexpr char kShade = '\xB0';  // code page 437's light shade, 176
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::int64_t statusRow() { return YDIMROW + 1; }
 
@@ -128,11 +128,7 @@ void UPDATENEXTTOCCL_DONE(std::string& text) {
 
 void REPORTTIMETOSCROLL() {
     const PrintPosition position = printPosition();
-    // Whole seconds since midnight, kept in 16 bits: a run across midnight shows as a negative
-    // difference and takes a day's seconds; a run within one second counts as one.
-    auto seconds = static_cast<std::int16_t>(TIMESCROLLB - TIMESCROLLA);
-    if (seconds < 0) seconds = static_cast<std::int16_t>(TIMESCROLLB + kSecondsPerDay - TIMESCROLLA);
-    if (seconds == 0) seconds = 1;
+    const auto seconds = elapsedSeconds<std::int16_t>(TIMESCROLLA, TIMESCROLLB);
 
     con::setColor(9, 0);
     printOnStatusRow(1, "[" + repeated(XDIMCOL - 2, ' ') + "]");

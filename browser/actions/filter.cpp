@@ -14,6 +14,7 @@
 #include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
+#include "core/elapsed_seconds.h"
 #include "core/file_view_lines.h"
 #include "core/number_texts.h"
 #include "core/shown_view.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr const char* kCaption = "/(released): Case-Insensitive Filter Panel, only matching lines to be shown";
 constexpr const char* kStatus = "Released '/'";
 constexpr std::int64_t kProgressEvery = 8192;  // lines between two updates of the progress bar
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-// The clock in whole seconds, a half to the even neighbour.
-std::int64_t wholeSeconds() { return static_cast<std::int64_t>(std::nearbyint(con::coarseTimer())); }
 
 // The subject is read up to its first zero character.
 bool matches(const char* subject) { return Brumlik_Wildcard_CaseInsensitive(NEEDLE.c_str(), subject) != 0; }
@@ -57,10 +54,8 @@ void filterDirectoryView() {
 
 // The rate so far, in KB a second of 64 bytes a line, on the progress bar.
 void showProgress(std::int64_t line) {
-    TIMESCROLLB = wholeSeconds();
-    std::int64_t elapsed = TIMESCROLLB - TIMESCROLLA;
-    if (elapsed < 0) elapsed += kSecondsPerDay;
-    if (elapsed == 0) elapsed = 1;
+    TIMESCROLLB = wholeSecondsSinceMidnight();
+    const auto elapsed = elapsedSeconds<std::int64_t>(TIMESCROLLA, TIMESCROLLB);
     // The rate comes from the whole count: a walk of more than nine hours would wrap ELAPSEDTIME.
     ELAPSEDTIME = static_cast<std::int16_t>(elapsed);
     BPS = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(line) * 64.0 / 1024.0 / static_cast<double>(elapsed)));
@@ -70,7 +65,7 @@ void showProgress(std::int64_t line) {
 // A tree (or a file) can be long: the walk shows its progress and stops at once on Esc, keeping
 // what it has recorded; every other key typed meanwhile is taken and ignored.
 void filterTree() {
-    TIMESCROLLA = wholeSeconds();
+    TIMESCROLLA = wholeSecondsSinceMidnight();
     for (std::int64_t line = 1; line <= FILECOUNT_TREE; ++line) {
         if (matches(FILEARRAY_TREE[line].data())) record(line);
         if (escTyped()) return;
@@ -90,7 +85,7 @@ void filterFileView() {
         std::ranges::copy(GETHEXLINECACHED(line), pair.begin() + kText);
         return matches(pair.data() + kText);
     };
-    TIMESCROLLA = wholeSeconds();
+    TIMESCROLLA = wholeSecondsSinceMidnight();
     bool nextMatches = readNext(1);
     for (std::int64_t line = 1; line <= FILECOUNT_TREE; ++line) {
         const bool lineMatches = nextMatches;

@@ -54,8 +54,6 @@ std::string shortDecimal(double value) {
     return " " + out;
 }
 
-std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
-
 // No folder is browsed when the start folder could not be entered; then nothing is read or
 // walked, since the walkers would take the empty path for the root.
 bool folderBrowsed() { return !PATHTOENGAGE.empty(); }

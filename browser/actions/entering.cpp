@@ -70,7 +70,7 @@ void openFile(const std::string& name) {
     if (FFF != 0) con::closeFile(FFF);
     FFF = number;
     FILECOUNT_TREE = hexLineCount(con::fileLength(FFF));
-    FIELDLINENUM_TREE = static_cast<std::int64_t>(ADDCOMMAS(FILECOUNT_TREE).size());
+    FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
     TREEDUMPPOOLFLAG = 0;
     TREEDUMPPOOL_DIRONLYFLAG = 0;
     // Entering acts only without a filter, so the flip has none to drop.

@@ -121,7 +121,7 @@ void applyFilter() {
         filterTree();
     }
     FILECOUNT = FILECOUNT_FILTER = FILEARRAY_FILTERFASTER.size();
-    FIELDLINENUM = FIELDLINENUM_FILTER = static_cast<std::int64_t>(ADDCOMMAS(FILECOUNT).size());
+    FIELDLINENUM = FIELDLINENUM_FILTER = numberWidth(FILECOUNT);
     FILTER_APPLY_FLAG = 1;
     CURRENTWORD = F3PATTERN;
 }

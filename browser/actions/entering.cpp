@@ -19,7 +19,7 @@ namespace tl {
 namespace {
 
 bool triggered() {
-    const bool altHeld = con::keyDown(con::key::rightAlt) != 0 || con::keyDown(con::key::leftAlt) != 0;
+    const bool altHeld = keyHeld(con::key::rightAlt) || keyHeld(con::key::leftAlt);
     const bool asked = ISBUTTON3RELEASED_FLAG == 1 || DOUBLE_LCTRLKEY == 1 || (ISENTERRELEASED_FLAG == 1 && !altHeld);
     return asked && FILTER_APPLY_FLAG == 0 && DIRORTREE_FLAG != 0;
 }

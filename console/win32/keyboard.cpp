@@ -77,10 +77,7 @@ std::string characters(const MSG& message, const BYTE* state, UINT flags) {
     const int count = ToUnicodeEx(static_cast<UINT>(message.wParam), physicalKey(message.lParam) & 0xFF, state, units,
                                   static_cast<int>(std::size(units)), flags, GetKeyboardLayout(0));
     std::string text;
-    for (int i = 0; i < count; ++i) {
-        const int code = units[i] < 128 ? units[i] : unicodeToCp437(units[i]);
-        if (code >= 0) text += static_cast<char>(code);
-    }
+    for (int i = 0; i < count; ++i) appendTyped(text, units[i]);
     return text;
 }
 

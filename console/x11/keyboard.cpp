@@ -65,16 +65,9 @@ std::string characters(XKeyEvent event, unsigned int state, KeySym& sym) {
     char latin1[16];
     const int length = XLookupString(&event, latin1, sizeof latin1, &sym, nullptr);
     std::string text;
-    for (int i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(latin1[i]);
-        const int code = byte < 128 ? byte : unicodeToCp437(byte);
-        if (code >= 0) text += static_cast<char>(code);
-    }
+    for (int i = 0; i < length; ++i) appendTyped(text, static_cast<unsigned char>(latin1[i]));
     // Keys of characters beyond Latin-1 carry the character in their symbol.
-    if (length == 0 && sym >= 0x1000100 && sym <= 0x110FFFF) {
-        const int code = unicodeToCp437(static_cast<char32_t>(sym - 0x1000000));
-        if (code >= 0) text += static_cast<char>(code);
-    }
+    if (length == 0 && sym >= 0x1000100 && sym <= 0x110FFFF) appendTyped(text, static_cast<char32_t>(sym - 0x1000000));
     return text;
 }
 

@@ -7,8 +7,6 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include <unordered_map>
-
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/cp437.h"
@@ -21,7 +19,6 @@ namespace {
 
 struct Keyboard {
     Display* display = nullptr;                     // the keyboard's connection; window thread only
-    std::unordered_map<unsigned, KeyCode> pressed;  // X key code held -> the key code its press set (0: taken by the runtime)
 };
 
 Keyboard keyboard;
@@ -108,31 +105,8 @@ bool isBreak(XKeyEvent& event) {
 }
 
 void press(XKeyEvent& event) {
-    const auto held = keyboard.pressed.find(event.keycode);
-    if (held != keyboard.pressed.end()) {  // auto-repeat: the key stays down and types again
-        if (held->second != 0) input::keyPressed(held->second, strokeOf(event).typed);
-        return;
-    }
     if (isBreak(event)) backend::endProgram();
-    const KeyStroke stroke = strokeOf(event);
-    if (stroke.key == 0) return;
-    const bool forProgram = offerKey(stroke);
-    keyboard.pressed[event.keycode] = forProgram ? stroke.key : 0;
-    if (forProgram) input::keyPressed(stroke.key, stroke.typed);
-}
-
-// Two physical keys can give one number (Enter and the keypad's Enter, Home and the keypad's Home):
-// the number stays down until the last of them is released.
-void release(const XKeyEvent& event) {
-    const auto held = keyboard.pressed.find(event.keycode);
-    if (held == keyboard.pressed.end()) return;
-    const KeyCode released = held->second;
-    keyboard.pressed.erase(held);
-    if (released == 0) return;
-    for (const auto& [code, other] : keyboard.pressed) {
-        if (other == released) return;
-    }
-    input::keyReleased(released);
+    onKeyPressed(event.keycode, [&] { return strokeOf(event); });
 }
 
 }  // namespace
@@ -157,11 +131,8 @@ void native::readKeyboard() {
         XNextEvent(keyboard.display, &event);
         switch (event.type) {
             case KeyPress: press(event.xkey); break;
-            case KeyRelease: release(event.xkey); break;
-            case FocusOut:
-                input::releaseAllKeys();
-                keyboard.pressed.clear();
-                break;
+            case KeyRelease: onKeyReleased(event.xkey.keycode); break;
+            case FocusOut: onKeysLost(); break;
             default: break;
         }
     }

@@ -30,13 +30,6 @@ namespace tl {
 
 namespace {
 
-// A directory entry record in the pool: type, size, C library time text, zero-ended name.
-constexpr std::int64_t recordSize = 289;
-constexpr std::int64_t recordSizeOffset = 1;
-constexpr std::int64_t recordTimeOffset = 9;
-constexpr std::int64_t recordNameOffset = 33;
-constexpr std::int64_t timeTextLength = 24;
-constexpr std::int64_t nameFieldLength = 256;
 // The type column's text, and the time stamp's as the stamp text makes it.
 constexpr std::int64_t typeTextLength = 10;
 constexpr std::int64_t stampTextLength = 23;
@@ -53,8 +46,6 @@ std::string shortDecimal(double value) {
     if (out.starts_with("0.")) out.erase(0, 1);
     return " " + out;
 }
-
-std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
 
 // No folder is browsed when the start folder could not be entered; then nothing is read or
 // walked, since the walkers would take the empty path for the root.
@@ -192,22 +183,27 @@ void DIRECTORYREAD() {
         PORT_OpenReadCloseDIR(PATHTOENGAGE.c_str(), ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
                               POOLTOHOUSEPATHS_REALSIZE);
     }
-    const auto recordAt = [](std::int64_t j) { return MHANDLEXMM + recordSize * (j - 1); };
+    const auto recordAt = [](std::int64_t j) { return MHANDLEXMM + kDirEntryRecordSize * (j - 1); };
     const auto nameOf = [&](std::int64_t j) {
-        const auto* name = reinterpret_cast<const char*>(recordAt(j) + recordNameOffset);
-        return std::string_view(name, strnlen(name, nameFieldLength));
+        const auto* name = reinterpret_cast<const char*>(recordAt(j) + kRecordNameOffset);
+        return std::string_view(name, strnlen(name, kRecordNameSize));
     };
     const auto sizeOf = [&](std::int64_t j) {
         std::int64_t size = 0;
-        memcpyZARV(&size, recordAt(j) + recordSizeOffset, sizeof size);
+        memcpyZARV(&size, recordAt(j) + kRecordSizeOffset, sizeof size);
         return size;
+    };
+    char digits[24];
+    const auto plainSize = [&](std::int64_t j) {
+        const char* end = std::to_chars(digits, digits + sizeof digits, sizeOf(j)).ptr;
+        return std::string_view(digits, static_cast<std::size_t>(end - digits));
     };
     // Each column is one block of its entries' texts, made at its size, since a folder may hold
     // millions of entries; names and plain sizes are measured first.
     std::int64_t nameBytes = 0, digitBytes = 0;
     for (std::int64_t j = 1; j <= ENTRIES; ++j) {
         nameBytes += static_cast<std::int64_t>(nameOf(j).size());
-        digitBytes += static_cast<std::int64_t>(std::to_string(sizeOf(j)).size());
+        digitBytes += static_cast<std::int64_t>(plainSize(j).size());
     }
     for (OneBasedLines* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
     FILETY.reserve(ENTRIES, ENTRIES * typeTextLength);
@@ -218,9 +214,9 @@ void DIRECTORYREAD() {
     POSIX_DIRCOUNT = POSIX_FILECOUNT = POSIX_FILEDIRCOUNT = 0;
     for (std::int64_t j = 1; j <= ENTRIES; ++j) {
         std::uint8_t type = 0;
-        char time[timeTextLength];
+        char time[kRecordTimeSize];
         memcpyZARV(&type, recordAt(j), 1);
-        memcpyZARV(time, recordAt(j) + recordTimeOffset, timeTextLength);
+        memcpyZARV(time, recordAt(j) + kRecordTimeOffset, kRecordTimeSize);
         ++POSIX_FILEDIRCOUNT;
         if (type == 1) {
             ++POSIX_DIRCOUNT;
@@ -231,14 +227,14 @@ void DIRECTORYREAD() {
         }
         FILENA.push_back(nameOf(j));
         FILESI.push_back(ADDCOMMASPADDEDLEN(sizeOf(j)));
-        FILESIRAW.push_back(std::to_string(sizeOf(j)));
-        FILETM.push_back(SWAPANDREMOVE(std::string_view(time, timeTextLength)));
+        FILESIRAW.push_back(plainSize(j));
+        FILETM.push_back(SWAPANDREMOVE(std::string_view(time, kRecordTimeSize)));
         // The records are read once, here: their memory goes back as the columns take their place.
         if (j % discardedRecords == 0) {
-            os::discardMemory(MHANDLEXMM + recordSize * (j - discardedRecords), recordSize * discardedRecords);
+            os::discardMemory(MHANDLEXMM + kDirEntryRecordSize * (j - discardedRecords), kDirEntryRecordSize * discardedRecords);
         }
     }
-    os::discardMemory(MHANDLEXMM, recordSize * ENTRIES);
+    os::discardMemory(MHANDLEXMM, kDirEntryRecordSize * ENTRIES);
 }
 
 void LISTINGBUILD() {
@@ -277,6 +273,7 @@ void PAINTFROMTOP() {
     locateHidden(1, 1);
     CRX = con::cursorColumn();
     CRY = con::cursorRow();
+    CRXOLD = CRX;
     CRYOLD = CRY;
     con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
     UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/actions/action_basics.h"
 #include "browser/font_choice.h"
 #include "browser/listing_model.h"
 #include "browser/popular_formats.h"
@@ -47,8 +48,7 @@ void openingAnimation() {
 }  // namespace
 
 // Until a key is typed or the wheel turns, the user may resize the window; the loop shows the
-// size in cells that the window would give. Each poll ends with a pause of a millisecond, which
-// no one can see and which keeps the wait from spinning a core.
+// size in cells that the window would give. Each poll ends with the poll pause.
 void WAITFORKEY() {
     WAITINGFORAKEY.clear();
     while (WAITINGFORAKEY.empty() && MWHEEL == 0) {
@@ -64,7 +64,7 @@ void WAITFORKEY() {
                    "), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
         WAITINGFORAKEY = con::typedKey();
         con::display();
-        con::delay(0.001);
+        con::delay(kPollPause);
     }
 }
 
@@ -88,7 +88,6 @@ namespace {
 
 void firstPaint() {
     PAINTFROMTOP();
-    CRXOLD = CRX;
     UPDATENEXTTOCCL_DONE("");
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);

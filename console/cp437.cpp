@@ -91,6 +91,11 @@ std::string utf8ToCp437(std::string_view utf8) {
     return out;
 }
 
+void appendTyped(std::string& out, char32_t c) {
+    const int code = c < 128 ? static_cast<int>(c) : unicodeToCp437(c);
+    if (code >= 0) out += static_cast<char>(code);
+}
+
 int unicodeToCp437(char32_t c) {
     static const std::unordered_map<char32_t, int> reverse = [] {
         std::unordered_map<char32_t, int> map;

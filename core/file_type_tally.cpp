@@ -29,22 +29,6 @@ std::int64_t addBytes(std::int64_t total, std::int64_t length) {
     return total > largest - length ? largest : total + length;
 }
 
-// Lines 0 to count - 1, as line(i) gives them.
-template <class Line>
-void tallyLines(std::int64_t count, Line line, std::span<const std::string> patterns, std::span<FileTypeTally> tallies) {
-    std::fill(tallies.begin(), tallies.end(), FileTypeTally{});
-    for (std::int64_t i = 0; i < count; ++i) {
-        const char* path = treeLinePath(line(i));
-        std::int64_t length = -1;  // read on the line's first match, reused by any further one
-        for (std::size_t k = 0; k < patterns.size(); ++k) {
-            if (Brumlik_Wildcard_CaseInsensitive(patterns[k].c_str(), path) == 0) continue;
-            if (length < 0) length = regularFileLength(path);
-            tallies[k].files += 1;
-            tallies[k].bytes = addBytes(tallies[k].bytes, length);
-        }
-    }
-}
-
 }  // namespace
 
 const char* treeLinePath(std::string_view line) {
@@ -54,14 +38,18 @@ const char* treeLinePath(std::string_view line) {
     return start < line.size() ? line.data() + start : "";
 }
 
-void tallyFileTypes(std::span<const std::string> lines, std::span<const std::string> patterns,
-                    std::span<FileTypeTally> tallies) {
-    tallyLines(static_cast<std::int64_t>(lines.size()), [&](std::int64_t i) { return std::string_view(lines[i]); },
-               patterns, tallies);
-}
-
 void tallyFileTypes(const OneBasedLines& lines, std::span<const std::string> patterns, std::span<FileTypeTally> tallies) {
-    tallyLines(lines.size(), [&](std::int64_t i) { return lines[i + 1]; }, patterns, tallies);
+    std::fill(tallies.begin(), tallies.end(), FileTypeTally{});
+    for (std::int64_t i = 1; i <= lines.size(); ++i) {
+        const char* path = treeLinePath(lines[i]);
+        std::int64_t length = -1;  // read on the line's first match, reused by any further one
+        for (std::size_t k = 0; k < patterns.size(); ++k) {
+            if (Brumlik_Wildcard_CaseInsensitive(patterns[k].c_str(), path) == 0) continue;
+            if (length < 0) length = regularFileLength(path);
+            tallies[k].files += 1;
+            tallies[k].bytes = addBytes(tallies[k].bytes, length);
+        }
+    }
 }
 
 }  // namespace tl

@@ -29,9 +29,6 @@ const char* treeLinePath(std::string_view line);
 // its length. A path that is not a regular file, or whose status cannot be read (removed since
 // the tree was read, say), counts as a file with no bytes. tallies must hold one per pattern;
 // they are set, not added to.
-void tallyFileTypes(std::span<const std::string> lines, std::span<const std::string> patterns,
-                    std::span<FileTypeTally> tallies);
-// The same over the tree lines as the tree view keeps them.
 void tallyFileTypes(const OneBasedLines& lines, std::span<const std::string> patterns, std::span<FileTypeTally> tallies);
 
 }  // namespace tl

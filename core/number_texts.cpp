@@ -49,6 +49,8 @@ std::string ADDCOMMASPADDEDNUM(std::int64_t n) {
     return placeInField(rightmost(kZeroField, static_cast<std::int32_t>(shownNumberWidth())), ADDCOMMAS(n));
 }
 
+std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
+
 std::string ADDZEROS(std::int64_t n) {
     return placeInField(kRateField, ADDCOMMAS(n));
 }

@@ -20,6 +20,9 @@ std::string ADDCOMMASPADDEDLEN(std::int64_t n);
 // the directory view and FIELDLINENUM_TREE in the tree slot).
 std::string ADDCOMMASPADDEDNUM(std::int64_t n);
 
+// The width of ADDCOMMAS(count): the line-number field of a view of `count` lines.
+std::int64_t numberWidth(std::int64_t count);
+
 // ADDCOMMAS(n) right-aligned in "000,000": 1234 gives 001,234, 1234567 gives 234,567.
 std::string ADDZEROS(std::int64_t n);
 

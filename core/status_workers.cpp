@@ -21,10 +21,7 @@ constexpr unsigned kMostWorkers = 4;
 
 }  // namespace
 
-StatusWorkers::StatusWorkers(Take take) : take_(take) {
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
-}
+StatusWorkers::StatusWorkers(Take take) : take_(take) {}
 
 StatusWorkers::~StatusWorkers() {
     finish();
@@ -58,6 +55,11 @@ void StatusWorkers::send() {
     if (gathered_.folders.empty()) return;
     Job job = std::exchange(gathered_, Job{});
     parent_ = -1;
+    // The workers start with the first job handed over: a small folder is done without them.
+    if (workers_.empty()) {
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+        for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    }
     std::unique_lock guard(lock_);
     std::optional<Job> own;
     if (jobs_.size() >= kMostWaitingJobs) {
@@ -74,6 +76,13 @@ void StatusWorkers::send() {
 }
 
 void StatusWorkers::finish() {
+    if (workers_.empty()) {
+        run(gathered_);
+        for (const os::Folder folder : gathered_.folders) os::closeFolder(folder);
+        gathered_ = Job{};
+        parent_ = -1;
+        return;
+    }
     send();
     std::unique_lock guard(lock_);
     done_.wait(guard, [this] { return jobs_.empty() && running_ == 0; });

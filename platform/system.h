@@ -5,7 +5,7 @@
 //   folders       openFolder, openFolderAt, closeFolder, duplicateFolder, identifyFolder, readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
-//   local time    loadTimeZone, localTime
+//   local time    loadTimeZone, localTime, localClock
 //   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory
 #pragma once
@@ -113,6 +113,8 @@ struct LocalTime {
 void loadTimeZone();
 // The local date and time of a second since 1970 UTC; false when the system cannot convert it.
 bool localTime(std::int64_t seconds, LocalTime& time);
+// The wall clock now, in seconds since 1970 as the local zone counts them, with their fraction.
+long double localClock();
 
 // ---------------------------------------------------------------------------------------------
 // The process

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "core/number_texts.h"
 #include "core/shown_view.h"
+#include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
 
 namespace tl {
@@ -87,8 +88,7 @@ void UPDATEWINDOWFRAME(std::int64_t fg, std::int64_t bg) {
 }
 
 void UPDATECLINE(std::int64_t row, std::int64_t column, std::int64_t fg, std::int64_t bg, std::int64_t index) {
-    const int printRow = con::cursorRow();
-    const int printColumn = con::cursorColumn();
+    const PrintPosition position = printPosition();
     const std::string& text = FILEARRAYWINDOW[index];
     con::setColor(static_cast<int>(fg), static_cast<int>(bg));
     locateHidden(row, column);
@@ -103,7 +103,7 @@ void UPDATECLINE(std::int64_t row, std::int64_t column, std::int64_t fg, std::in
             con::print(marked);
         }
     }
-    locateHidden(printRow, printColumn);
+    restorePrintPosition(position);
 }
 
 }  // namespace tl

@@ -10,8 +10,9 @@
 #include "state/listing.h"
 #include "state/timing.h"
 #include "console/console.h"
+#include "core/elapsed_seconds.h"
 #include "core/number_texts.h"
-#include "screen/cursor_placement.h"
+#include "screen/clipped_print.h"
 #include "screen/palettes.h"
 
 namespace tl {
@@ -19,37 +20,23 @@ namespace tl {
 namespace {
 
 constexpr char kShade = '\xB0';  // code page 437's light shade, 176
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::int64_t statusRow() { return YDIMROW + 1; }
 
 // The status row is the screen's last row, so a text that ran past the screen's last column
 // would scroll the whole screen up; and it is only as wide as the list, the side panel's bottom
-// edge standing right of it. What falls left of column 1 or right of column XDIMCOL or of the
-// screen's last column is left out; whatever fits stays where it belongs.
+// edge standing right of it. What falls right of column XDIMCOL is left out here, what falls off
+// the screen by the clipped print; whatever fits stays where it belongs.
 void printOnStatusRow(std::int64_t column, std::string_view text) {
-    if (column < 1) {
-        text.remove_prefix(std::min(static_cast<std::size_t>(1 - column), text.size()));
-        column = 1;
-    }
-    const std::int64_t room = std::min<std::int64_t>(con::screenColumns(), XDIMCOL) - column + 1;
-    if (room <= 0 || text.empty()) return;
-    locateHidden(statusRow(), column);
-    con::print(text.substr(0, static_cast<std::size_t>(room)));
+    const std::int64_t room = XDIMCOL - column + 1;
+    if (room <= 0) return;
+    printClipped(statusRow(), column, text.substr(0, static_cast<std::size_t>(room)));
 }
 
 // Blanks or shades for a count that a window too narrow for them makes negative.
 std::string repeated(std::int64_t count, char c) {
     return std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), c);
 }
-
-struct PrintPosition {
-    int row;
-    int column;
-};
-
-PrintPosition printPosition() { return {con::cursorRow(), con::cursorColumn()}; }
-void restore(const PrintPosition& position) { locateHidden(position.row, position.column); }
 
 // Blanks up to the "]" in column XDIMCOL, then the state and the input that caused it.
 void printStateLine(std::string_view state, std::string& text) {
@@ -88,7 +75,7 @@ void UPDATECLL(std::int64_t line) {
     const std::string text = "Offset: " + percentText + "%; " + lineText;
     con::setColor(9, 0);
     printOnStatusRow(XDIMCOL - static_cast<std::int64_t>(text.size()) + 1, text);
-    restore(position);
+    restorePrintPosition(position);
 }
 
 void UPDATENEXTTOCCL_PROGRESSBAR(std::int64_t done, std::int64_t total, std::int64_t rate) {
@@ -104,14 +91,14 @@ void UPDATENEXTTOCCL_PROGRESSBAR(std::int64_t done, std::int64_t total, std::int
         con::raiseError(con::Error::DivisionByZero, "progress bar of 0 lines");
     }
     printOnStatusRow(1, "[Status: BUSY; " + repeated(shades, kShade));
-    restore(position);
+    restorePrintPosition(position);
     con::display();
 }
 
 void UPDATENEXTTOCCL_BUSY(std::string& text) {
     const PrintPosition position = printPosition();
     printStateLine("BUSY", text);
-    restore(position);
+    restorePrintPosition(position);
     GREYSCALING();
     con::display();
     // The runtime keeps queueing input meanwhile, so nothing typed during the pause is lost.
@@ -121,18 +108,14 @@ void UPDATENEXTTOCCL_BUSY(std::string& text) {
 void UPDATENEXTTOCCL_DONE(std::string& text) {
     const PrintPosition position = printPosition();
     printStateLine("DONE", text);
-    restore(position);
+    restorePrintPosition(position);
     SETORIGINALCOLORSCHEME();
     con::display();
 }
 
 void REPORTTIMETOSCROLL() {
     const PrintPosition position = printPosition();
-    // Whole seconds since midnight, kept in 16 bits: a run across midnight shows as a negative
-    // difference and takes a day's seconds; a run within one second counts as one.
-    auto seconds = static_cast<std::int16_t>(TIMESCROLLB - TIMESCROLLA);
-    if (seconds < 0) seconds = static_cast<std::int16_t>(TIMESCROLLB + kSecondsPerDay - TIMESCROLLA);
-    if (seconds == 0) seconds = 1;
+    const auto seconds = elapsedSeconds<std::int16_t>(TIMESCROLLA, TIMESCROLLB);
 
     con::setColor(9, 0);
     printOnStatusRow(1, "[" + repeated(XDIMCOL - 2, ' ') + "]");
@@ -156,7 +139,7 @@ void REPORTTIMETOSCROLL() {
         }
         printReport(report);
     }
-    restore(position);
+    restorePrintPosition(position);
 }
 
 }  // namespace tl

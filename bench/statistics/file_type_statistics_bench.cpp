@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     const auto& patterns = tl::POPULARFORMATS.items;
 
     // The tally must agree with find before either is timed.
-    const std::vector<std::string> lines = treeLines(fixture.tree);
+    tl::OneBasedLines lines;
+    lines.assign(treeLines(fixture.tree));
     std::vector<tl::FileTypeTally> tallies(patterns.size());
     tl::tallyFileTypes(lines, patterns, tallies);
     std::int64_t files = 0, bytes = 0;
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     }
     std::printf("tree lines: %zu count\nmatching files: %" PRId64 " count\nmatching bytes: %" PRId64
                 " bytes\ncounts agree with find: %s\n",
-                lines.size(), files, bytes, agree ? "yes" : "NO");
+                static_cast<std::size_t>(lines.size()), files, bytes, agree ? "yes" : "NO");
     std::fflush(stdout);
 
     // The driver: settings give the rows (48, so the panel shows) and the pool; once start-up is

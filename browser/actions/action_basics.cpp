@@ -1,6 +1,6 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, its tone cue, the clock of timed runs, and consuming the double tap or the clicks
-// that asked for it.
+// its work, its tone cue, the clock of timed runs, the pause of a wait for input, whether a key
+// is held, and consuming the double tap or the clicks that asked for it.
 #include "browser/actions/action_basics.h"
 
 #include <cmath>
@@ -38,6 +38,8 @@ void soundCue(std::string_view cue) {
 }
 
 std::int64_t wholeSecondsSinceMidnight() { return static_cast<std::int64_t>(std::nearbyint(con::coarseTimer())); }
+
+bool keyHeld(con::KeyCode key) { return con::keyDown(key) != 0; }
 
 void consumeDoubleTap(std::int64_t& flag, TapLog& taps, TapLog& holds) {
     markActivity();

@@ -1,6 +1,6 @@
 // What every action of the main loop does: the activity mark, the busy and done statuses around
-// its work, its tone cue, the clock of timed runs, and consuming the double tap or the clicks
-// that asked for it.
+// its work, its tone cue, the clock of timed runs, the pause of a wait for input, whether a key
+// is held, and consuming the double tap or the clicks that asked for it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "state/input.h"
+#include "console/console.h"
 
 namespace tl {
 
@@ -31,9 +32,16 @@ inline constexpr std::string_view kCueEEF = "v3o2l32eef";  // the underline curs
 // right after the action's last screen update; a cue never stops an action.
 void soundCue(std::string_view cue);
 
+// Seconds a wait for input pauses between two looks at the keyboard and the mouse: no one can
+// see it, and it keeps the wait from spinning a core.
+inline constexpr double kPollPause = 0.001;
+
 // The clock of timed runs: seconds since midnight in the runtime's coarse steps, rounded to the
 // nearest whole second (a half to the even one).
 std::int64_t wholeSecondsSinceMidnight();
+
+// The key is held down now.
+bool keyHeld(con::KeyCode key);
 
 // A double tap is acted on once: the activity mark, then its flag and both its logs cleared.
 void consumeDoubleTap(std::int64_t& flag, TapLog& taps, TapLog& holds);

@@ -19,7 +19,7 @@ namespace tl {
 namespace {
 
 bool triggered() {
-    const bool altHeld = con::keyDown(con::key::rightAlt) != 0 || con::keyDown(con::key::leftAlt) != 0;
+    const bool altHeld = keyHeld(con::key::rightAlt) || keyHeld(con::key::leftAlt);
     const bool asked = ISBUTTON3RELEASED_FLAG == 1 || DOUBLE_LCTRLKEY == 1 || (ISENTERRELEASED_FLAG == 1 && !altHeld);
     return asked && FILTER_APPLY_FLAG == 0 && DIRORTREE_FLAG != 0;
 }
@@ -70,12 +70,11 @@ void openFile(const std::string& name) {
     if (FFF != 0) con::closeFile(FFF);
     FFF = number;
     FILECOUNT_TREE = hexLineCount(con::fileLength(FFF));
-    FIELDLINENUM_TREE = static_cast<std::int64_t>(ADDCOMMAS(FILECOUNT_TREE).size());
+    FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
     TREEDUMPPOOLFLAG = 0;
     TREEDUMPPOOL_DIRONLYFLAG = 0;
-    DIRORTREE_FLAG = ~DIRORTREE_FLAG;
-    takeShownCounts();
-    VIEWRESET();
+    // Entering acts only without a filter, so the flip has none to drop.
+    flipView();
     showDone("");
     soundCue(kCueBA);
 }

@@ -17,15 +17,15 @@ namespace tl {
 
 namespace {
 
-bool down(con::KeyCode key) { return con::keyDown(key) != 0; }
-
-// The text cursor hidden and the screen presented until F3 is let go. That release is the
-// search's: the sort by time does not take it, however soon after it the modifier is let go
-// (the clipboard's owner may take up to a second to answer, and the release is seen a pass later).
+// The text cursor hidden and the screen presented, a poll pause apart, until F3 is let go. That
+// release is the search's: the sort by time does not take it, however soon after it the modifier
+// is let go (the clipboard's owner may take up to a second to answer, and the release is seen a
+// pass later).
 void waitForF3Release() {
-    while (down(con::key::f3)) {
+    while (keyHeld(con::key::f3)) {
         locateHidden(con::cursorRow(), con::cursorColumn());
         con::display();
+        con::delay(kPollPause);
     }
     con::display();
     ISF3RELEASED_FLAG = 0;
@@ -72,13 +72,14 @@ void seekDownward() {
 }  // namespace
 
 void searchOnF3() {
-    if (down(con::key::leftShift) && down(con::key::f3) && !down(con::key::leftCtrl)) {
+    if (keyHeld(con::key::leftShift) && keyHeld(con::key::f3) && !keyHeld(con::key::leftCtrl)) {
         markActivity();
         waitForF3Release();
         F3PATTERN = clipboardFirstLine();
         seekDownward();
     }
-    if (down(con::key::f3) && down(con::key::leftAlt) && !down(con::key::leftShift) && !down(con::key::leftCtrl)) {
+    if (keyHeld(con::key::f3) && keyHeld(con::key::leftAlt) && !keyHeld(con::key::leftShift) &&
+        !keyHeld(con::key::leftCtrl)) {
         markActivity();
         waitForF3Release();
         F3PATTERN = CURRENTWORD;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/actions/action_basics.h"
 #include "state/cursor.h"
 #include "state/listing.h"
 #include "state/shared_scalars.h"
@@ -28,7 +29,6 @@ constexpr std::int64_t kPanelBottom = 46;
 constexpr std::int64_t kPanelRight = 65;
 constexpr std::int64_t kFirstRow = 5;  // the row of the first pattern
 constexpr std::int64_t kRowColumn = 5;
-constexpr double kPollPause = 0.001;  // seconds between two looks at the keyboard and the mouse, as start-up waits
 
 // text right-aligned in width characters; a longer text whole.
 std::string rightAligned(const std::string& text, std::size_t width) {

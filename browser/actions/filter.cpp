@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "browser/actions/action_basics.h"
+#include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
+#include "core/elapsed_seconds.h"
 #include "core/file_view_lines.h"
 #include "core/number_texts.h"
 #include "core/shown_view.h"
 #include "core/wildcard.h"
-#include "screen/cursor_placement.h"
-#include "screen/list_window.h"
 #include "screen/pattern_editors.h"
 #include "screen/status_row.h"
 
@@ -30,10 +30,6 @@ namespace {
 constexpr const char* kCaption = "/(released): Case-Insensitive Filter Panel, only matching lines to be shown";
 constexpr const char* kStatus = "Released '/'";
 constexpr std::int64_t kProgressEvery = 8192;  // lines between two updates of the progress bar
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-// The clock in whole seconds, a half to the even neighbour.
-std::int64_t wholeSeconds() { return static_cast<std::int64_t>(std::nearbyint(con::coarseTimer())); }
 
 // The subject is read up to its first zero character.
 bool matches(const char* subject) { return Brumlik_Wildcard_CaseInsensitive(NEEDLE.c_str(), subject) != 0; }
@@ -59,10 +55,8 @@ void filterDirectoryView() {
 
 // The rate so far, in KB a second of 64 bytes a line, on the progress bar.
 void showProgress(std::int64_t line) {
-    TIMESCROLLB = wholeSeconds();
-    std::int64_t elapsed = TIMESCROLLB - TIMESCROLLA;
-    if (elapsed < 0) elapsed += kSecondsPerDay;
-    if (elapsed == 0) elapsed = 1;
+    TIMESCROLLB = wholeSecondsSinceMidnight();
+    const auto elapsed = elapsedSeconds<std::int64_t>(TIMESCROLLA, TIMESCROLLB);
     // The rate comes from the whole count: a walk of more than nine hours would wrap ELAPSEDTIME.
     ELAPSEDTIME = static_cast<std::int16_t>(elapsed);
     BPS = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(line) * 64.0 / 1024.0 / static_cast<double>(elapsed)));
@@ -72,7 +66,7 @@ void showProgress(std::int64_t line) {
 // A tree (or a file) can be long: the walk shows its progress and stops at once on Esc, keeping
 // what it has recorded; every other key typed meanwhile is taken and ignored.
 void filterTree() {
-    TIMESCROLLA = wholeSeconds();
+    TIMESCROLLA = wholeSecondsSinceMidnight();
     for (std::int64_t line = 1; line <= FILECOUNT_TREE; ++line) {
         if (matches(FILEARRAY_TREE[line].data())) record(line);
         if (escTyped()) return;
@@ -92,7 +86,7 @@ void filterFileView() {
         readHexTextCached(line, std::span(pair).subspan<kHexTextLength, kHexTextLength>());
         return matches(pair.data() + kText);
     };
-    TIMESCROLLA = wholeSeconds();
+    TIMESCROLLA = wholeSecondsSinceMidnight();
     bool nextMatches = readNext(1);
     for (std::int64_t line = 1; line <= FILECOUNT_TREE; ++line) {
         const bool lineMatches = nextMatches;
@@ -112,8 +106,7 @@ void filterFileView() {
 
 // FILECOUNT and FIELDLINENUM back to the view under the filter.
 void removeFilter() {
-    FILECOUNT = DIRORTREE_FLAG != 0 ? FILECOUNT_DIR : FILECOUNT_TREE;
-    FIELDLINENUM = DIRORTREE_FLAG != 0 ? FIELDLINENUM_DIR : FIELDLINENUM_TREE;
+    takeShownCounts();
     FILTER_APPLY_FLAG = 0;
 }
 
@@ -129,24 +122,9 @@ void applyFilter() {
         filterTree();
     }
     FILECOUNT = FILECOUNT_FILTER = FILEARRAY_FILTERFASTER.size();
-    FIELDLINENUM = FIELDLINENUM_FILTER = static_cast<std::int64_t>(ADDCOMMAS(FILECOUNT).size());
+    FIELDLINENUM = FIELDLINENUM_FILTER = numberWidth(FILECOUNT);
     FILTER_APPLY_FLAG = 1;
     CURRENTWORD = F3PATTERN;
-}
-
-// The view from its first line, the cursor line on row 1.
-void showFromTop() {
-    FILE_FRAME_X = 1;
-    FILE_FRAME_Y = 1;
-    locateHidden(1, 1);
-    CRX = CRXOLD = con::cursorColumn();
-    CRY = CRYOLD = con::cursorRow();
-    con::setColor(static_cast<int>(NORMALFRGR), static_cast<int>(NORMALBCKGR));
-    UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
-    UPDATECLINE(1, 1, INVERSEFRGR, INVERSEBCKGR, 1);
-    CURRENTLINE = 1;
-    UPDATECLL(CURRENTLINE);
-    con::display();
 }
 
 }  // namespace
@@ -162,7 +140,7 @@ void filterOnSlash() {
     } else {
         applyFilter();
     }
-    showFromTop();
+    VIEWRESET();
     showDone(kStatus);
     soundCue(kCueG);
 }

@@ -64,8 +64,8 @@ void requestLastLine() { LCTRL_END = 1; }
 void navigateWithMouse() {
     // Every row needs a button or the wheel; an idle pass asks nothing of the keyboard.
     if (BUTTONDOWN1 == 0 && BUTTONDOWN2 == 0 && MWHEEL == 0) return;
-    const bool leftShift = con::keyDown(con::key::leftShift) != 0;
-    const bool leftCtrl = con::keyDown(con::key::leftCtrl) != 0;
+    const bool leftShift = keyHeld(con::key::leftShift);
+    const bool leftCtrl = keyHeld(con::key::leftCtrl);
     const bool left = BUTTONDOWN1 != 0;
     const bool right = BUTTONDOWN2 != 0;
 

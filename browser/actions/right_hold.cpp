@@ -7,7 +7,6 @@
 #include "browser/actions/action_basics.h"
 #include "browser/actions/file_type_statistics.h"
 #include "browser/listing_model.h"
-#include "state/cursor.h"
 #include "state/geometry.h"
 #include "state/input.h"
 #include "state/view.h"
@@ -19,12 +18,6 @@ namespace {
 constexpr const char* kStatus = "Held 'RightButton' for 4 seconds";
 constexpr std::int64_t kStatisticsRows = 48;  // the panel and its shadow reach row 47
 
-// The view from its first line, the cursor line on row 1, the position readout, presented.
-void repaintFromTop() {
-    VIEWRESET();
-    CRXOLD = CRX;
-}
-
 }  // namespace
 
 void flipViewOnRightHold() {
@@ -33,13 +26,12 @@ void flipViewOnRightHold() {
     consumeDoubleTap(DOUBLE_LSHIFTKEY, KEYTAP_BUTTON1LOG_FIRSTDETECTION, KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED);
     showBusy(kStatus);
     flipView();
-    CRXOLD = CRX;
     if (YDIMROW >= kStatisticsRows && DIRORTREE_FLAG == 0) {
         showFileTypeStatistics();
         waitUntilStatisticsDismissed();
         // The panel may have stayed up for long: what ended the wait is fresh input.
         markActivity();
-        repaintFromTop();
+        VIEWRESET();
     }
     showDone(kStatus);
     soundCue(kCueG);

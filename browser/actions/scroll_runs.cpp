@@ -33,7 +33,7 @@ void reportAndEnd(std::int64_t& runFlag) {
 }  // namespace
 
 void stopScrollRunsOnEsc() {
-    if (con::keyDown(con::key::esc) == 0) return;
+    if (!keyHeld(con::key::esc)) return;
     markActivity();
     LINESCROLLBENCHMARK = 0;
     PAGESCROLLBENCHMARK = 0;

@@ -150,21 +150,12 @@ void takeBack(const char* record, const Layout& layout, std::int64_t k, BlankEnd
 constexpr std::array<std::int64_t*, 4> kReleaseFlags = {
     &ISF1RELEASED_FLAG, &ISF2RELEASED_FLAG, &ISF3RELEASED_FLAG, &ISF4RELEASED_FLAG};
 
-bool held(con::KeyCode k) { return con::keyDown(k) != 0; }
-
 // Only the directory view without a filter is sorted, and only with no Alt key held; F3 not
 // while left Shift is held either, since left Shift with F3 is the clipboard search.
 bool blockMayAct(std::int16_t key) {
-    if (held(con::key::rightAlt) || held(con::key::leftAlt)) return false;
-    if (key == 3 && held(con::key::leftShift)) return false;
+    if (keyHeld(con::key::rightAlt) || keyHeld(con::key::leftAlt)) return false;
+    if (key == 3 && keyHeld(con::key::leftShift)) return false;
     return FILTER_APPLY_FLAG == 0 && DIRORTREE_FLAG != 0;
-}
-
-// The view from its first line, with the cursor line on row 1.
-void showFromFirstLine() {
-    PAINTFROMTOP();
-    CRXOLD = CRX;
-    CURRENTLINE = 1;
 }
 
 void sortBlock(std::int16_t key) {
@@ -178,7 +169,8 @@ void sortBlock(std::int16_t key) {
     showBusy(status);
     if (POSIX_FILEDIRCOUNT >= 2) {
         if (sortEntries(key)) {
-            showFromFirstLine();
+            PAINTFROMTOP();
+            CURRENTLINE = 1;
         } else {
             // Nothing was sorted, so the marker keeps the column that the view is sorted by.
             WHICHCOLUMNISSORTED = markedBefore;

@@ -13,6 +13,7 @@
 #include "state/timing.h"
 #include "console/console.h"
 #include "core/byte_routines.h"
+#include "core/elapsed_seconds.h"
 #include "core/number_texts.h"
 #include "core/torus.h"
 #include "screen/clipped_print.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr std::int16_t kSmallest = 32;  // HORSIZE's limits
 constexpr std::int16_t kLargest = 78;
-constexpr int kSecondsPerDay = 86400;
 
 // A number as the status lines show it: a blank where a minus sign would stand.
 std::string numberText(std::int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
@@ -45,9 +45,7 @@ void showFrame(const TorusScreen& torus) {
 // ELAPSEDTIME is; the first second counts as one.
 void updateRate(TorusScreen& torus) {
     TIMESCROLLB = wholeSecondsSinceMidnight();
-    ELAPSEDTIME = static_cast<std::int16_t>(TIMESCROLLB - TIMESCROLLA);
-    if (ELAPSEDTIME < 0) ELAPSEDTIME = static_cast<std::int16_t>(ELAPSEDTIME + kSecondsPerDay);
-    if (ELAPSEDTIME == 0) ELAPSEDTIME = 1;
+    ELAPSEDTIME = elapsedSeconds<std::int16_t>(TIMESCROLLA, TIMESCROLLB);
     torus.FPS = static_cast<std::int64_t>(
         std::nearbyint(static_cast<long double>(torus.RENDEREDFRAMES) / static_cast<long double>(ELAPSEDTIME)));
 }

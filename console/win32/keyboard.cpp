@@ -6,7 +6,6 @@
 #include <atomic>
 #include <iterator>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "console/backend.h"
@@ -20,8 +19,7 @@ namespace con {
 namespace {
 
 struct Keyboard {
-    std::unordered_map<unsigned, KeyCode> pressed;  // physical key held -> the key code its press set (0: taken by the runtime)
-    std::atomic<bool> capsLock{false};              // the lock keys as the window thread last saw them
+    std::atomic<bool> capsLock{false};  // the lock keys as the window thread last saw them
     std::atomic<bool> numLock{false};
 };
 
@@ -77,10 +75,7 @@ std::string characters(const MSG& message, const BYTE* state, UINT flags) {
     const int count = ToUnicodeEx(static_cast<UINT>(message.wParam), physicalKey(message.lParam) & 0xFF, state, units,
                                   static_cast<int>(std::size(units)), flags, GetKeyboardLayout(0));
     std::string text;
-    for (int i = 0; i < count; ++i) {
-        const int code = units[i] < 128 ? units[i] : unicodeToCp437(units[i]);
-        if (code >= 0) text += static_cast<char>(code);
-    }
+    for (int i = 0; i < count; ++i) appendTyped(text, units[i]);
     return text;
 }
 
@@ -130,44 +125,20 @@ bool isAltGrControl(const MSG& message) {
 }
 
 void press(const MSG& message) {
-    const unsigned physical = physicalKey(message.lParam);
-    const auto found = keyboard.pressed.find(physical);
-    if (found != keyboard.pressed.end()) {  // auto-repeat: the key stays down and types again
-        if (found->second != 0) input::keyPressed(found->second, strokeOf(message).typed);
-        return;
-    }
     // Ctrl+Pause is Break.
     if (message.wParam == VK_CANCEL) backend::endProgram();
-    const KeyStroke stroke = strokeOf(message);
-    if (stroke.key == 0) return;
-    const bool forProgram = offerKey(stroke);
-    keyboard.pressed[physical] = forProgram ? stroke.key : 0;
-    if (forProgram) input::keyPressed(stroke.key, stroke.typed);
-}
-
-// Two physical keys can give one number (Enter and the keypad's Enter, Home and the keypad's Home):
-// the number stays down until the last of them is released.
-void release(unsigned physical) {
-    const auto found = keyboard.pressed.find(physical);
-    if (found == keyboard.pressed.end()) return;
-    const KeyCode released = found->second;
-    keyboard.pressed.erase(found);
-    if (released == 0) return;
-    for (const auto& [other, key] : keyboard.pressed) {
-        if (key == released) return;
-    }
-    input::keyReleased(released);
+    onKeyPressed(physicalKey(message.lParam), [&] { return strokeOf(message); });
 }
 
 // With both Shift keys held, Windows sends no release for the first to go up: a Shift that the
 // keyboard state says is up is released here.
 void releaseLiftedShifts() {
     std::vector<unsigned> lifted;
-    for (const auto& [physical, key] : keyboard.pressed) {
+    for (const auto& [physical, key] : heldKeys()) {
         const int vk = key == key::leftShift ? VK_LSHIFT : key == key::rightShift ? VK_RSHIFT : 0;
         if (vk != 0 && (GetKeyState(vk) & 0x8000) == 0) lifted.push_back(physical);
     }
-    for (const unsigned physical : lifted) release(physical);
+    for (const unsigned physical : lifted) onKeyReleased(physical);
 }
 
 }  // namespace
@@ -185,15 +156,10 @@ void handleKeyMessage(const MSG& message) {
             break;
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            if (!isAltGrControl(message)) release(physicalKey(message.lParam));
+            if (!isAltGrControl(message)) onKeyReleased(physicalKey(message.lParam));
             break;
         default: break;
     }
-}
-
-void releaseKeys() {
-    input::releaseAllKeys();
-    keyboard.pressed.clear();
 }
 
 void native::readKeyboard() {

@@ -8,7 +8,5 @@ namespace con {
 
 // Takes one message of the keyboard's range (WM_KEYFIRST to WM_KEYLAST) off the queue's hands.
 void handleKeyMessage(const MSG& message);
-// Every key is up: the window lost the keyboard, and its releases go elsewhere.
-void releaseKeys();
 
 }  // namespace con

@@ -1,6 +1,5 @@
 // The Win32 half of the window backend: a window of its own class with an OpenGL context through
-// WGL, its messages turned into the window thread's events, and the system's clipboard, clock and
-// sound.
+// WGL, its messages turned into the window thread's events, and the system's clipboard and sound.
 //
 //   [x] run              run.cpp        the resource folder, pixel-exact sizes, millisecond sleeps,
 //                                       the program's thread
@@ -13,7 +12,6 @@
 //   [x] keyboard         keyboard.cpp   every key by its physical key (scan code and extended bit)
 //   [x] lock keys        keyboard.cpp   Caps Lock and Num Lock as the window thread last saw them
 //   [x] clipboard        clipboard.cpp  CF_UNICODETEXT (which the system makes from CF_TEXT too)
-//   [x] clock            clock.cpp      the real local clock
 //   [x] tones            tone_player.cpp the wave-out device
 //   [ ] writing to the clipboard: nothing asks for it
 //   [ ] input methods (IME): keys are read as the layout maps them, as on X11

@@ -91,7 +91,7 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         case WM_ENTERSIZEMOVE: SetTimer(handle, modalTimer, modalTickMilliseconds, nullptr); return 0;
         case WM_EXITSIZEMOVE: KillTimer(handle, modalTimer); return 0;
         case WM_TIMER: onModalTick(); return 0;
-        case WM_KILLFOCUS: releaseKeys(); return 0;
+        case WM_KILLFOCUS: onKeysLost(); return 0;
         case WM_CLOSE: onCloseRequest(); return 0;
         default: return DefWindowProcW(handle, message, wParam, lParam);
     }

@@ -12,7 +12,9 @@
 // and calls back, on the window thread, the handlers at the end of this file.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "console/key_codes.h"
 #include "console/window/icon.h"
@@ -87,9 +89,18 @@ void onExposed();
 void onResized(int width, int height);
 void onPointerMoved(int x, int y);
 void onMouseButton(MouseButton button, bool down, int x, int y);
-// A new press goes here first; false when the runtime takes the key itself (the dialog's
-// answers, Alt+Enter), and then the program sees neither the press nor its release.
-bool offerKey(const KeyStroke& stroke);
+// A physical key (the window system's own number for it) went down; `strokeOf` makes its
+// stroke. Held, it repeats: the key stays down and types again. A new press goes to the runtime's
+// own keys first (the dialog's answers, Alt+Enter); a key the runtime takes is seen by the
+// program neither pressed nor released.
+void onKeyPressed(unsigned physical, const std::function<KeyStroke()>& strokeOf);
+// A physical key went up. Two physical keys can give one number (Enter and the keypad's Enter,
+// Home and the keypad's Home): the number stays down until the last of them is released.
+void onKeyReleased(unsigned physical);
+// The keyboard went to another window: every key is up.
+void onKeysLost();
+// The physical keys held, each with the number its press set (0: taken by the runtime).
+const std::unordered_map<unsigned, KeyCode>& heldKeys();
 // The user asks to close the window.
 void onCloseRequest();
 // The window system runs a loop of its own that holds the window thread (Windows, while the user

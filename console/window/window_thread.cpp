@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "console/backend.h"
@@ -46,6 +47,7 @@ struct WindowThread {
     int buffersWidth = 0;             // the size of the window's buffers: the window's at the last swap
     int buffersHeight = 0;
     bool holdsFrame = false;          // the back buffer holds the frame drawn last, at the window's size
+    std::unordered_map<unsigned, KeyCode> heldKeys;  // physical key held -> the number its press set (0: taken by the runtime)
 };
 
 WindowThread window;
@@ -269,8 +271,10 @@ void onMouseButton(MouseButton button, bool down, int x, int y) {
     }
 }
 
+namespace {
+
 // The runtime's own keys: the dialog's answers while one is open, and Alt+Enter for full screen
-// where the program allows it.
+// where the program allows it. False when the runtime takes the key.
 bool offerKey(const KeyStroke& stroke) {
     if (window.dialogOpen) {
         const DialogAnswer answer = dialogAnswerFor(stroke.key);
@@ -292,6 +296,40 @@ bool offerKey(const KeyStroke& stroke) {
     setFullScreenNow(on);
     return false;
 }
+
+}  // namespace
+
+void onKeyPressed(unsigned physical, const std::function<KeyStroke()>& strokeOf) {
+    const auto held = window.heldKeys.find(physical);
+    if (held != window.heldKeys.end()) {
+        if (held->second != 0) input::keyPressed(held->second, strokeOf().typed);
+        return;
+    }
+    const KeyStroke stroke = strokeOf();
+    if (stroke.key == 0) return;
+    const bool forProgram = offerKey(stroke);
+    window.heldKeys[physical] = forProgram ? stroke.key : 0;
+    if (forProgram) input::keyPressed(stroke.key, stroke.typed);
+}
+
+void onKeyReleased(unsigned physical) {
+    const auto held = window.heldKeys.find(physical);
+    if (held == window.heldKeys.end()) return;
+    const KeyCode released = held->second;
+    window.heldKeys.erase(held);
+    if (released == 0) return;
+    for (const auto& [other, key] : window.heldKeys) {
+        if (key == released) return;
+    }
+    input::keyReleased(released);
+}
+
+void onKeysLost() {
+    input::releaseAllKeys();
+    window.heldKeys.clear();
+}
+
+const std::unordered_map<unsigned, KeyCode>& heldKeys() { return window.heldKeys; }
 
 // The close request ends the program at once, as every way of quitting does.
 void onCloseRequest() { backend::endProgram(); }

@@ -7,8 +7,6 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include <unordered_map>
-
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/cp437.h"
@@ -21,7 +19,6 @@ namespace {
 
 struct Keyboard {
     Display* display = nullptr;                     // the keyboard's connection; window thread only
-    std::unordered_map<unsigned, KeyCode> pressed;  // X key code held -> the key code its press set (0: taken by the runtime)
 };
 
 Keyboard keyboard;
@@ -65,16 +62,9 @@ std::string characters(XKeyEvent event, unsigned int state, KeySym& sym) {
     char latin1[16];
     const int length = XLookupString(&event, latin1, sizeof latin1, &sym, nullptr);
     std::string text;
-    for (int i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(latin1[i]);
-        const int code = byte < 128 ? byte : unicodeToCp437(byte);
-        if (code >= 0) text += static_cast<char>(code);
-    }
+    for (int i = 0; i < length; ++i) appendTyped(text, static_cast<unsigned char>(latin1[i]));
     // Keys of characters beyond Latin-1 carry the character in their symbol.
-    if (length == 0 && sym >= 0x1000100 && sym <= 0x110FFFF) {
-        const int code = unicodeToCp437(static_cast<char32_t>(sym - 0x1000000));
-        if (code >= 0) text += static_cast<char>(code);
-    }
+    if (length == 0 && sym >= 0x1000100 && sym <= 0x110FFFF) appendTyped(text, static_cast<char32_t>(sym - 0x1000000));
     return text;
 }
 
@@ -115,31 +105,8 @@ bool isBreak(XKeyEvent& event) {
 }
 
 void press(XKeyEvent& event) {
-    const auto held = keyboard.pressed.find(event.keycode);
-    if (held != keyboard.pressed.end()) {  // auto-repeat: the key stays down and types again
-        if (held->second != 0) input::keyPressed(held->second, strokeOf(event).typed);
-        return;
-    }
     if (isBreak(event)) backend::endProgram();
-    const KeyStroke stroke = strokeOf(event);
-    if (stroke.key == 0) return;
-    const bool forProgram = offerKey(stroke);
-    keyboard.pressed[event.keycode] = forProgram ? stroke.key : 0;
-    if (forProgram) input::keyPressed(stroke.key, stroke.typed);
-}
-
-// Two physical keys can give one number (Enter and the keypad's Enter, Home and the keypad's Home):
-// the number stays down until the last of them is released.
-void release(const XKeyEvent& event) {
-    const auto held = keyboard.pressed.find(event.keycode);
-    if (held == keyboard.pressed.end()) return;
-    const KeyCode released = held->second;
-    keyboard.pressed.erase(held);
-    if (released == 0) return;
-    for (const auto& [code, other] : keyboard.pressed) {
-        if (other == released) return;
-    }
-    input::keyReleased(released);
+    onKeyPressed(event.keycode, [&] { return strokeOf(event); });
 }
 
 }  // namespace
@@ -164,11 +131,8 @@ void native::readKeyboard() {
         XNextEvent(keyboard.display, &event);
         switch (event.type) {
             case KeyPress: press(event.xkey); break;
-            case KeyRelease: release(event.xkey); break;
-            case FocusOut:
-                input::releaseAllKeys();
-                keyboard.pressed.clear();
-                break;
+            case KeyRelease: onKeyReleased(event.xkey.keycode); break;
+            case FocusOut: onKeysLost(); break;
             default: break;
         }
     }

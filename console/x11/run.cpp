@@ -10,7 +10,6 @@
 //   [x] keyboard         keyboard.cpp  every key by its physical key, on a connection of its own
 //   [x] clipboard        clipboard.cpp reading CLIPBOARD, else PRIMARY, as UTF-8
 //   [x] lock keys        lock_keys.cpp the keyboard's indicators (XKB)
-//   [x] clock            clock.cpp     the real local clock
 //   [x] tones            tones.cpp     none: the Linux build sounds no tones
 //   [ ] writing to the clipboard: nothing asks for it
 #include <GL/freeglut.h>

@@ -16,4 +16,12 @@ bool localTime(std::int64_t seconds, LocalTime& time) {
     return true;
 }
 
+long double localClock() {
+    timespec clock{};
+    clock_gettime(CLOCK_REALTIME, &clock);
+    std::tm local{};
+    localtime_r(&clock.tv_sec, &local);
+    return static_cast<long double>(clock.tv_sec + local.tm_gmtoff) + clock.tv_nsec / 1e9L;
+}
+
 }  // namespace os

@@ -17,10 +17,7 @@ namespace {
 using namespace pass_test;
 namespace headless = con::headless;
 
-class FrameLimiter : public ::testing::Test {
-protected:
-    void SetUp() override { freshBrowser(); }
-};
+using FrameLimiter = FreshBrowser;
 
 // How long a pass lasts on the virtual clock, the limiter's first call having set its rhythm.
 double slotOfOneLimitedPass() {

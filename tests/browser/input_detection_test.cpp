@@ -20,10 +20,7 @@ using namespace pass_test;
 namespace key = con::key;
 namespace headless = con::headless;
 
-class InputDetection : public ::testing::Test {
-protected:
-    void SetUp() override { freshBrowser(); }
-};
+using InputDetection = FreshBrowser;
 
 // ---------------------------------------------------------------------------------------------
 // Key events and release flags

@@ -54,6 +54,12 @@ inline void freshBrowser() {
     con::display();
 }
 
+// Tests that start from freshBrowser().
+class FreshBrowser : public ::testing::Test {
+protected:
+    void SetUp() override { freshBrowser(); }
+};
+
 // The virtual clock at noon of the test's day plus `seconds`; the runtime's timer() then reads
 // 43200 + seconds, to the millisecond.
 inline void clockAt(double seconds) {

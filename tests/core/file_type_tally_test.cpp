@@ -55,7 +55,9 @@ std::vector<std::string> treeLines(const std::string& start, bool folders = fals
 
 std::vector<FileTypeTally> tally(const std::vector<std::string>& lines, const std::vector<std::string>& patterns) {
     std::vector<FileTypeTally> tallies(patterns.size(), FileTypeTally{99, 99});
-    tallyFileTypes(lines, patterns, tallies);
+    OneBasedLines treeLines;
+    treeLines.assign(lines);
+    tallyFileTypes(treeLines, patterns, tallies);
     return tallies;
 }
 

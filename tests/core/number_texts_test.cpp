@@ -35,6 +35,16 @@ TEST_F(NumberTexts, GroupsDigitsByThreeFromTheRight) {
     for (const Case& c : cases) EXPECT_EQ(ADDCOMMAS(c.n), c.text) << c.n;
 }
 
+// A view's line-number field is as wide as its line count with its commas.
+TEST_F(NumberTexts, NumberWidthCountsTheCommas) {
+    struct Case {
+        std::int64_t count;
+        std::int64_t width;
+    };
+    const Case cases[] = {{0, 1}, {5, 1}, {999, 3}, {1000, 5}, {999999, 7}, {1000000, 9}, {12345678901, 14}};
+    for (const Case& c : cases) EXPECT_EQ(numberWidth(c.count), c.width) << c.count;
+}
+
 TEST_F(NumberTexts, DotFieldIsAlwaysItsWidth) {
     FIELDLINELEN = 19;
     struct Case {

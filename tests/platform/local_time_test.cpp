@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <utility>
 
 #include "tests/support/environment.h"
 
@@ -53,5 +55,21 @@ TEST_F(LocalTimeTest, GivesTheFieldsInTheZoneLoadedLast) {
             << c.zone << " " << c.seconds;
     }
 }
+
+// Windows' clock counts in the system's zone, which a test cannot set.
+#ifndef _WIN32
+
+TEST_F(LocalTimeTest, TheClockCountsSecondsInTheZoneLoadedLast) {
+    for (const auto& [name, offset] : {std::pair{"XXX-3", 3 * 3600}, std::pair{"XXX+5", -5 * 3600}}) {
+        zone(name);
+        const long double before = static_cast<long double>(std::time(nullptr));
+        const long double clock = os::localClock();
+        const long double after = static_cast<long double>(std::time(nullptr)) + 1;
+        EXPECT_GE(clock, before + offset) << name;
+        EXPECT_LE(clock, after + offset) << name;
+    }
+}
+
+#endif
 
 }  // namespace

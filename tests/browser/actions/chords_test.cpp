@@ -19,10 +19,7 @@ using con::KeyCode;
 namespace key = con::key;
 namespace headless = con::headless;
 
-class Chords : public ::testing::Test {
-protected:
-    void SetUp() override { freshBrowser(); }
-};
+using Chords = FreshBrowser;
 
 TEST_F(Chords, BothAltKeysReportThemselvesInEveryPassWhileHeld) {
     idleSince(500);

@@ -15,10 +15,7 @@ using namespace pass_test;
 namespace key = con::key;
 namespace headless = con::headless;
 
-class CursorShape : public ::testing::Test {
-protected:
-    void SetUp() override { freshBrowser(); }
-};
+using CursorShape = FreshBrowser;
 
 TEST_F(CursorShape, InsertReleasesSwitchTheCursorShape) {
     headless::pressKey(key::ins);

@@ -15,10 +15,7 @@ using namespace pass_test;
 namespace key = con::key;
 namespace headless = con::headless;
 
-class FullScreen : public ::testing::Test {
-protected:
-    void SetUp() override { freshBrowser(); }
-};
+using FullScreen = FreshBrowser;
 
 TEST_F(FullScreen, DoubleLeftAltTogglesFullScreen) {
     struct Expected {

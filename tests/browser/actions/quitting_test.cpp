@@ -18,10 +18,7 @@ using con::KeyCode;
 namespace key = con::key;
 namespace headless = con::headless;
 
-class Quitting : public ::testing::Test {
-protected:
-    void SetUp() override { freshBrowser(); }
-};
+using Quitting = FreshBrowser;
 
 TEST_F(Quitting, AltOrCtrlWithQOrXEndsTheProgram) {
     const KeyCode modifiers[] = {key::leftAlt, key::rightAlt, key::leftCtrl, key::rightCtrl};

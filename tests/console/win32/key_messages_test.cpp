@@ -61,7 +61,7 @@ protected:
     void TearDown() override { reset(); }
 
     static void reset() {
-        con::releaseKeys();
+        con::onKeysLost();
         con::input::clear();
         hold({});
     }
@@ -196,7 +196,7 @@ TEST_F(KeyMessagesTest, LosingTheKeyboardReleasesEveryKey) {
     press(letterA);
     press(rightCtrl);
     events();
-    con::releaseKeys();
+    con::onKeysLost();
     EXPECT_EQ(con::keyDown('a'), 0);
     EXPECT_EQ(con::keyDown(key::rightCtrl), 0);
     events();

@@ -1,20 +1,13 @@
 // The real local clock, and sleeping until a time on it.
-#include <time.h>
-
 #include <chrono>
 #include <thread>
 
 #include "console/backend.h"
+#include "platform/system.h"
 
 namespace con::backend {
 
-long double now() {
-    timespec clock{};
-    clock_gettime(CLOCK_REALTIME, &clock);
-    tm local{};
-    localtime_r(&clock.tv_sec, &local);
-    return static_cast<long double>(clock.tv_sec + local.tm_gmtoff) + clock.tv_nsec / 1e9L;
-}
+long double now() { return os::localClock(); }
 
 void sleepUntil(long double localSeconds) {
     const long double wait = localSeconds - now();

@@ -2,13 +2,13 @@
 // in their ending key, their kept text, the panel's colour and the first help line.
 #include "screen/pattern_editors.h"
 
-#include "state/cursor.h"
-#include "state/search.h"
-#include "state/timing.h"
 #include "console/console.h"
 #include "screen/boxes.h"
 #include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
+#include "state/cursor.h"
+#include "state/patterns.h"
+#include "state/timing.h"
 
 namespace tl {
 

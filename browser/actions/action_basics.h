@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/input.h"
 #include "console/console.h"
+#include "state/detected_input.h"
 
 namespace tl {
 

@@ -4,7 +4,7 @@
 
 #include "browser/actions/action_basics.h"
 #include "state/combo_flags.h"
-#include "state/input.h"
+#include "state/detected_input.h"
 
 namespace tl {
 

@@ -3,8 +3,8 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/cursor_moves.h"
-#include "state/input.h"
 #include "screen/status_row.h"
+#include "state/detected_input.h"
 
 namespace tl {
 

@@ -9,12 +9,12 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/cursor_moves.h"
-#include "state/detection.h"
-#include "state/geometry.h"
-#include "state/input.h"
-#include "state/panels.h"
 #include "console/console.h"
 #include "screen/cursor_placement.h"
+#include "state/detected_input.h"
+#include "state/detection.h"
+#include "state/geometry.h"
+#include "state/panel_and_strip.h"
 
 namespace tl {
 

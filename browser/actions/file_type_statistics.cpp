@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "browser/actions/action_basics.h"
-#include "state/cursor.h"
-#include "state/listing.h"
-#include "state/shared_scalars.h"
 #include "console/console.h"
 #include "core/file_type_tally.h"
 #include "core/number_texts.h"
+#include "screen/box_panels.h"
 #include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
-#include "screen/panels.h"
 #include "screen/status_row.h"
+#include "state/cursor.h"
+#include "state/listing.h"
+#include "state/shared_scalars.h"
 
 namespace tl {
 

@@ -3,9 +3,9 @@
 #include "browser/actions/full_screen.h"
 
 #include "browser/actions/action_basics.h"
-#include "state/detection.h"
-#include "state/input.h"
 #include "console/console.h"
+#include "state/detected_input.h"
+#include "state/detection.h"
 
 namespace tl {
 

@@ -7,12 +7,6 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/cursor_moves.h"
-#include "state/colours.h"
-#include "state/combo_flags.h"
-#include "state/cursor.h"
-#include "state/geometry.h"
-#include "state/input.h"
-#include "state/panels.h"
 #include "console/console.h"
 #include "console/key_codes.h"
 #include "core/number_texts.h"
@@ -20,6 +14,12 @@
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
+#include "state/colours.h"
+#include "state/combo_flags.h"
+#include "state/cursor.h"
+#include "state/detected_input.h"
+#include "state/geometry.h"
+#include "state/panel_and_strip.h"
 
 namespace tl {
 

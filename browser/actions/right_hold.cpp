@@ -7,8 +7,8 @@
 #include "browser/actions/action_basics.h"
 #include "browser/actions/file_type_statistics.h"
 #include "browser/listing_model.h"
+#include "state/detected_input.h"
 #include "state/geometry.h"
-#include "state/input.h"
 #include "state/view.h"
 
 namespace tl {

@@ -6,10 +6,10 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/cursor_moves.h"
-#include "state/input.h"
-#include "state/panels.h"
 #include "console/console.h"
 #include "screen/status_row.h"
+#include "state/detected_input.h"
+#include "state/panel_and_strip.h"
 
 namespace tl {
 

@@ -11,17 +11,17 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/actions/view_toggle.h"
-#include "state/colours.h"
-#include "state/cursor.h"
-#include "state/geometry.h"
-#include "state/input.h"
-#include "state/panels.h"
 #include "console/console.h"
+#include "screen/box_panels.h"
 #include "screen/boxes.h"
 #include "screen/clipped_print.h"
 #include "screen/list_window.h"
-#include "screen/panels.h"
 #include "screen/status_row.h"
+#include "state/colours.h"
+#include "state/cursor.h"
+#include "state/detected_input.h"
+#include "state/geometry.h"
+#include "state/panel_and_strip.h"
 
 namespace tl {
 

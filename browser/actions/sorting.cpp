@@ -14,12 +14,12 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/listing_model.h"
-#include "state/cursor.h"
-#include "state/input.h"
-#include "state/listing.h"
-#include "state/view.h"
 #include "console/console.h"
 #include "core/record_sort.h"
+#include "state/cursor.h"
+#include "state/detected_input.h"
+#include "state/listing.h"
+#include "state/view.h"
 
 namespace tl {
 

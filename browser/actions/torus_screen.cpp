@@ -6,11 +6,6 @@
 #include <string>
 
 #include "browser/actions/action_basics.h"
-#include "state/colours.h"
-#include "state/geometry.h"
-#include "state/input.h"
-#include "state/shared_scalars.h"
-#include "state/timing.h"
 #include "console/console.h"
 #include "core/byte_routines.h"
 #include "core/elapsed_seconds.h"
@@ -19,6 +14,11 @@
 #include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
+#include "state/colours.h"
+#include "state/detected_input.h"
+#include "state/geometry.h"
+#include "state/shared_scalars.h"
+#include "state/timing.h"
 
 namespace tl {
 

@@ -6,7 +6,7 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/listing_model.h"
-#include "state/input.h"
+#include "state/detected_input.h"
 #include "state/view.h"
 
 namespace tl {

@@ -1,14 +1,14 @@
 // The side panel, the statistics panel and the sample panel, drawn from the raised and sunken
 // boxes over the panel shadow.
-#include "screen/panels.h"
+#include "screen/box_panels.h"
 
 #include <array>
 
-#include "state/colours.h"
 #include "console/console.h"
 #include "screen/boxes.h"
 #include "screen/clipped_print.h"
 #include "screen/list_window.h"
+#include "state/colours.h"
 
 namespace tl {
 

@@ -1,5 +1,5 @@
 // The side panel, the statistics panel and the sample panel as whole screens.
-#include "screen/panels.h"
+#include "screen/box_panels.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,8 @@ namespace tl {
 // with Home, Left, Right, End, Backspace, Del and Esc (empties it) and the characters 32 to 126
 // but the backquote, at most width - 1 of them. Ends on a release of the backquote that no press
 // holds down, once the key stays up over the finishing reads (which discard what was typed, and
-// resume editing when the key goes down again); returns the text.
+// resume editing when the key goes down again); returns the text. Where the field runs past the
+// screen its text slides left to keep the cursor on the screen; a field below it is edited unseen.
 std::string INPUTLINE(std::int64_t row, std::int64_t column, std::int64_t width);
 
 // The same over INPUTLINESLASH_TEXT, ended by the slash, which it does not insert.

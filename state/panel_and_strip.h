@@ -34,7 +34,7 @@ inline constexpr std::int64_t sidePanelColumns = 45;  // the shown panel's width
     VALUE(std::int64_t, B1WASDOWN_OVERDN, 0) \
     VALUE(std::int64_t, B1WASDOWN_OVERPGDN, 0) \
     VALUE(std::int64_t, B1WASDOWN_OVERCEND, 0) \
-    VALUE(std::int64_t, B1WASDOWN, 0)  /* the strip's one armed flag: 1 once button 1 is down on any group; 0 on a release on a group or when the pointer leaves the strip */ \
+    VALUE(std::int64_t, B1WASDOWN, 0)  /* the strip's one armed flag: 1 once button 1 is down on any group; 0 on any release on the strip or when the pointer leaves it */ \
     \
     /* Scroll requests of the panel and the strip: 1 pending; set on a release, carried out and */ \
     /* cleared by the scroll step of the same pass. */ \

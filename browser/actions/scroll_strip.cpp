@@ -114,7 +114,7 @@ void drawStrip(const Kept& kept) {
 }
 
 // Button 1 down on a group arms the strip; up on a group, with the strip armed, that group acts,
-// wherever the press began on the strip.
+// wherever the press began.
 void workGroupUnderPointer(const Kept& kept) {
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
         const Rows rows = rowsOf(kGroups[i]);
@@ -126,7 +126,6 @@ void workGroupUnderPointer(const Kept& kept) {
             B1WASDOWN = 1;
         } else if (B1WASDOWN == 1) {
             markActivity();
-            B1WASDOWN = 0;
             *kGroups[i].request = 1;
         }
     }
@@ -155,6 +154,9 @@ void workScrollStrip() {
     const Kept kept = keptGroups();
     drawStrip(kept);
     workGroupUnderPointer(kept);
+    // Any release on the strip disarms it, on a group or off every group, so that no group acts
+    // later without a click.
+    if (BUTTONDOWN1 == 0) B1WASDOWN = 0;
     restorePrintPosition(position);
 }
 

@@ -160,6 +160,37 @@ TEST_F(ScrollStrip, LeavingItRepaintsTheListTheCursorLineAndTheReadout) {
     EXPECT_EQ(colours(11, kWidth - 2, kWidth, true), "000");
 }
 
+// A press on a group released on a row of no group (a shade, the filler, the status row) does
+// nothing, then or later: the pointer passing over a group afterwards, button 1 up, does not act.
+TEST_F(ScrollStrip, AReleaseOffTheGroupsDisarmsIt) {
+    struct Case {
+        const char* name;
+        int pressed;
+        int released;
+        int passedOver;
+    };
+    const Case cases[] = {
+        {"top, released on a shade, passing over top", 2, 4, 2},
+        {"page down, released on the filler, passing over line up", 42, 25, 11},
+        {"line up, released on the status row, passing over F1", 10, 49, 13},
+        {"page up, released on a shade, passing over end", 6, 9, 47},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        placeAt({60, 12, 49});
+        pointer.moveTo(kOnStrip, c.pressed);
+        pointer.press();
+        pointer.moveTo(kOnStrip, c.released);
+        pointer.release();
+        pointer.moveTo(kOnStrip, c.passedOver);
+        pointer.pass();
+        EXPECT_EQ(position(), (Position{60, 12, 49}));
+        EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
+        EXPECT_EQ(tl::B1WASDOWN, 0);
+    }
+}
+
 // Carried off the strip, a press is cancelled: coming back with the button up does nothing.
 TEST_F(ScrollStrip, APressCarriedOffTheStripIsCancelled) {
     pointer.moveTo(kOnStrip, 11);

@@ -42,11 +42,14 @@ void followPressedButton() {
     }
 }
 
-// Widths compared as 4 * dx against the list's columns, so that the quarters are exact.
+// Widths compared as 4 * dx against the list's whole width, so that the quarters are exact. The
+// shown side panel counts in that width: measured against the narrowed list alone, the drag that
+// hides the panel would quit in a narrow window.
 void judgeSideways(std::int64_t column) {
+    const std::int64_t width = RIGHTSIDEPANELFLAG == -1 ? XDIMCOL + sidePanelColumns : XDIMCOL;
     const std::int64_t quarters = 4 * std::abs(WIDENESSINIT - column);
-    if (quarters >= 3 * XDIMCOL) con::endProgram();
-    if (quarters < XDIMCOL) return;
+    if (quarters >= 3 * width) con::endProgram();
+    if (quarters < width) return;
     if (column > WIDENESSINIT && RIGHTSIDEPANELFLAG == -1) SHOWRIGHTSIDEPANEL = -1;
     if (column < WIDENESSINIT && RIGHTSIDEPANELFLAG == 0 && YDIMROW >= kPanelRows) SHOWRIGHTSIDEPANEL = 1;
 }

@@ -136,7 +136,7 @@ TEST_F(SidePanel, ALeftwardDragShowsThePanelBesideTheNarrowedList) {
 
 TEST_F(SidePanel, ARightwardDragHidesItAndTheListTakesTheWholeWidth) {
     showPanel();
-    pointer.dragRight(100, 140, 30);
+    pointer.dragRight(90, 140, 30);
     pointer.moveTo(20, 30);
     EXPECT_EQ(tl::XDIMCOL, kWidth);
     EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, 0);
@@ -379,9 +379,18 @@ TEST_F(SidePanel, APressOnTheListDraggedOntoAButtonActsThere) {
 // A press that the hiding cut short is not carried out when the panel comes back.
 TEST_F(SidePanel, HidingThePanelCancelsAPress) {
     showPanel();
+    // The right button goes down on the list and button 1 on the line-down button; the right
+    // button comes up 47 columns on, still on that button, with button 1 still down.
+    pointer.moveTo(100, kDn);
+    headless::mousePress(2);
+    pointer.pass();
+    pointer.wait(0.3);
     pointer.moveTo(146, kDn);
     pointer.press();
-    pointer.dragRight(146, 184, kDn);  // still on the line-down button, button 1 still down
+    pointer.moveTo(147, kDn);
+    headless::mouseRelease(2);
+    pointer.pass();
+    EXPECT_EQ(tl::B1WASDOWN_OVERDN, 1);
     pointer.pass();
     EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, 0);
     // The list now reaches the pointer, and button 1 held there moves the cursor line.

@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "browser/actions/action_basics.h"
+#include "browser/actions/side_panel.h"
 #include "browser/cursor_moves.h"
 #include "console/console.h"
+#include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
 #include "state/detected_input.h"
 #include "state/detection.h"
@@ -37,8 +39,8 @@ void followPressedButton() {
     if (WIDENESSINIT == 0) WIDENESSINIT = READONCEX;
     if (HIGHNESSINIT == 0) HIGHNESSINIT = READONCEY;
     if (READONCEY <= YDIMROW) {
-        locateHidden(READONCEY, READONCEX);
-        con::print(kLightShade);
+        printClipped(READONCEY, READONCEX, kLightShade);
+        if (reachesSidePanel(READONCEX)) TRAILONPANELFLAG = 1;
     }
 }
 
@@ -64,6 +66,12 @@ void judgeUpDown(std::int64_t row) {
 // forgotten. With no start cell kept there is nothing to judge, and an idle pass reads no clock.
 void judgeReleasedButton() {
     BUTTON2DOWN = 0;
+    // The trail stays on the list until the list is next repainted, but the panel is never
+    // repainted whole: it is drawn again over the trail once the drag is over.
+    if (TRAILONPANELFLAG == 1) {
+        TRAILONPANELFLAG = 0;
+        redrawSidePanel();
+    }
     if (WIDENESSINIT == 0 && HIGHNESSINIT == 0) return;
     MOUSE2RELEASE = static_cast<float>(con::coarseTimer());
     const float held = MOUSE2RELEASE - MOUSE2PRESS;

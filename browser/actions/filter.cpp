@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "browser/actions/action_basics.h"
+#include "browser/actions/side_panel.h"
 #include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr const char* kCaption = "/(released): Case-Insensitive Filter Panel, only matching lines to be shown";
 constexpr const char* kStatus = "Released '/'";
+constexpr std::int64_t kPanelRight = 91;
 constexpr std::int64_t kProgressEvery = 8192;  // lines between two updates of the progress bar
 
 // The subject is read up to its first zero character.
@@ -133,7 +135,10 @@ void filterOnSlash() {
     if (ISSLASHRELEASED != 1) return;
     ISSLASHRELEASED = 0;
     markActivity();
-    F3PATTERN = DRAWBOXSHADOW3EXACTSLASH(4, 3, 10, 91, kCaption);
+    F3PATTERN = DRAWBOXSHADOW3EXACTSLASH(4, 3, 10, kPanelRight, kCaption);
+    // The list is repainted once the view is reset; what the panel and its shadow left on the
+    // side panel is not.
+    if (reachesSidePanel(kPanelRight + 1)) redrawSidePanel();
     showBusy(kStatus);
     if (F3PATTERN.empty()) {
         removeFilter();

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "browser/actions/filter.h"
+#include "browser/actions/search.h"
 #include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
@@ -414,6 +417,56 @@ TEST_F(SidePanel, ClicksMadeWhileThePanelWasShownNeverPairIntoADoubleClick) {
     EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, 0);
     EXPECT_EQ(position(), (Position{60, 12, 49}));
     EXPECT_FALSE(doneStatusShows("Double_LeftClick"));
+}
+
+// In a window of 100 columns the search and filter panels and a drag's trail reach onto the shown
+// panel; once they are gone the panel looks as it did, while the list beside it is repainted by
+// its own rules.
+TEST(SidePanelInA100ColumnWindow, LooksAsItDidOnceWhatWasDrawnOverItIsGone) {
+    struct Case {
+        const char* name;
+        std::function<void(pointer_test::Passes&)> drawOver;
+    };
+    const auto panelAction = [](void (*action)(), std::int64_t& released, const char* script) {
+        released = 1;
+        headless::loadScript(script);
+        EXPECT_EQ(headless::runProgram(action), 0);
+    };
+    const Case cases[] = {
+        {"the search panel",
+         [&](pointer_test::Passes&) { panelAction(tl::searchOnBackquote, tl::ISTILDERELEASED, "type *\ntap 96\n"); }},
+        {"the filter panel",
+         [&](pointer_test::Passes&) { panelAction(tl::filterOnSlash, tl::ISSLASHRELEASED, "type *\ntap 47\n"); }},
+        {"a drag's trail",
+         [](pointer_test::Passes& pointer) {
+             pointer.moveTo(50, 10);
+             headless::mousePress(2);
+             pointer.pass();
+             pointer.moveTo(70, 10);
+             pointer.moveTo(90, 30);
+             pointer.moveTo(40, 30);
+             headless::mouseRelease(2);
+             pointer.pass();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listOf(100, 48, 100);
+        pointer_test::Passes pointer;
+        tl::SHOWRIGHTSIDEPANEL = 1;
+        pointer.moveTo(20, 30);
+        ASSERT_EQ(tl::XDIMCOL, 55);
+        const auto panel = [] {
+            std::string look = shownRows(1, 49, 56, 100);
+            for (int row = 1; row <= 49; ++row) look += colours(row, 56, 100) + colours(row, 56, 100, true) + "\n";
+            return look;
+        };
+        const std::string drawn = panel();
+        c.drawOver(pointer);
+        EXPECT_TRUE(headless::dialogs().empty());
+        EXPECT_EQ(panel(), drawn);
+        EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, -1);
+    }
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST(ScrollStripAt29Rows, FillsEveryRowWithNoFiller) {
 }
 
 // Under 29 rows the groups that fit keep their own rows: the ends first, then the pages, the
-// lines, and the sort keys and Enter last. A click acts by the group shown on its row.
+// lines (both or neither), and the sort keys and Enter last. A click acts by the group shown on
+// its row.
 TEST(ScrollStripInShortWindows, ShowsTheGroupsThatFitEachOnItsOwnRows) {
     struct Case {
         int rows;
@@ -106,7 +107,8 @@ TEST(ScrollStripInShortWindows, ShowsTheGroupsThatFitEachOnItsOwnRows) {
          18, {31, 2, 30}},
         {24, "[T][O][P]" + S + "[P][G][U][P]" + S + "[U][P]" + S + "[1][D][N]" + S + "[P][G][D][N]" + S + "[E][N][D]", 14,
          {31, 2, 30}},
-        {20, "[T][O][P]" + S + "[P][G][U][P]" + S + "[U][P]" + S + "[P][G][D][N]" + S + "[E][N][D]", 13, {50, 1, 50}},
+        {21, "[T][O][P]" + S + "[P][G][U][P]" + S + S + S + S + "[1][P][G][D][N]" + S + "[E][N][D]", 10, {30, 1, 30}},
+        {20, "[T][O][P]" + S + "[P][G][U][P]" + S + S + S + S + "[P][G][D][N]" + S + "[E][N][D]", 13, {50, 1, 50}},
         {12, "[T][O][P]" + S + "[P][G][U][P]" + S + "[E][N][D]", 10, {100, 12, 89}},
         {6, "[T][O][P][E][N][D]", 4, {100, 6, 95}},
         {4, "[T][O][P]" + S, 4, {30, 1, 30}},

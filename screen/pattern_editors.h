@@ -19,6 +19,16 @@ std::string INPUTLINE(std::int64_t row, std::int64_t column, std::int64_t width)
 // The same over INPUTLINESLASH_TEXT, ended by the slash, which it does not insert.
 std::string INPUTLINESLASH(std::int64_t row, std::int64_t column, std::int64_t width);
 
+// Where the search and the filter open their panels, over the list's top left; the shadow falls
+// one column right of the panel and one row below it.
+struct PatternPanelPlace {
+    std::int64_t top;
+    std::int64_t left;
+    std::int64_t bottom;
+    std::int64_t right;
+};
+inline constexpr PatternPanelPlace patternPanel{4, 3, 10, 91};
+
 // The search panel over rows top..bottom and columns left..right on background 6: its shadow,
 // the raised box with "[ caption ]", the sunken field, the edit keys and the wildcards; displayed,
 // then INPUTLINE in the field (row top + 2, columns left + 2 to right - 2). Leaves the hidden

@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kCaption = "/(released): Case-Insensitive Filter Panel, only matching lines to be shown";
 constexpr const char* kStatus = "Released '/'";
-constexpr std::int64_t kPanelRight = 91;
 constexpr std::int64_t kProgressEvery = 8192;  // lines between two updates of the progress bar
 
 // The subject is read up to its first zero character.
@@ -135,10 +134,11 @@ void filterOnSlash() {
     if (ISSLASHRELEASED != 1) return;
     ISSLASHRELEASED = 0;
     markActivity();
-    F3PATTERN = DRAWBOXSHADOW3EXACTSLASH(4, 3, 10, kPanelRight, kCaption);
+    F3PATTERN = DRAWBOXSHADOW3EXACTSLASH(patternPanel.top, patternPanel.left, patternPanel.bottom,
+                                         patternPanel.right, kCaption);
     // The list is repainted once the view is reset; what the panel and its shadow left on the
     // side panel is not.
-    if (reachesSidePanel(kPanelRight + 1)) redrawSidePanel();
+    if (reachesSidePanel(patternPanel.right + 1)) redrawSidePanel();
     showBusy(kStatus);
     if (F3PATTERN.empty()) {
         removeFilter();

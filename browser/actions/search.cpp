@@ -2,8 +2,6 @@
 // wildcard pattern as a whole, case ignored. It is meant to be watched, and any key stops it.
 #include "browser/actions/search.h"
 
-#include <cstdint>
-
 #include "browser/actions/action_basics.h"
 #include "browser/actions/side_panel.h"
 #include "browser/cursor_moves.h"
@@ -20,7 +18,6 @@ namespace tl {
 namespace {
 
 constexpr const char* kCaption = "`(released): Case-Insensitive Search Panel, under the INVERSE one, downward";
-constexpr std::int64_t kPanelRight = 91;
 
 // One step down, drawn: the window, the cursor line in inverse and the position readout.
 void showStep() {
@@ -38,9 +35,10 @@ void searchOnBackquote() {
     if (ISTILDERELEASED != 1) return;
     ISTILDERELEASED = 0;
     markActivity();
-    F3PATTERN = DRAWBOXSHADOW3EXACT(4, 3, 10, kPanelRight, kCaption);
+    F3PATTERN = DRAWBOXSHADOW3EXACT(patternPanel.top, patternPanel.left, patternPanel.bottom,
+                                    patternPanel.right, kCaption);
     // The list is repainted below; what the panel and its shadow left on the side panel is not.
-    if (reachesSidePanel(kPanelRight + 1)) redrawSidePanel();
+    if (reachesSidePanel(patternPanel.right + 1)) redrawSidePanel();
     CURRENTWORD = F3PATTERN;
     con::clearKeyBuffers();
     NEEDLE = F3PATTERN + '\0';

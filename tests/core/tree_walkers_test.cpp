@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/core/fixture_folders.h"
+#include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -233,7 +234,7 @@ TEST_F(TreeWalkers, UnreadableSubFolderIsALeaf) {
     struct stat status;
     ASSERT_EQ(stat(locked.c_str(), &status), 0);
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
-    const testing_fixtures::WithoutFileOverride asAnyUser;
+    const testing_support::WithoutFileOverride asAnyUser;
 
     Counts counts;
     EXPECT_EQ(consoleWalk(start, 0, counts), "FLDR:" + start + "/\nFILE:" + locked + "\n");

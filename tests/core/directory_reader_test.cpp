@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/core/fixture_folders.h"
+#include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -183,6 +184,36 @@ TEST_F(DirectoryReader, PathThatIsNoFolderLeavesThePoolUntouched) {
         EXPECT_EQ(count, 0) << path;
         EXPECT_EQ(used, 0) << path;
         EXPECT_EQ(pool.bytes[0], 0xA5) << path;
+    }
+}
+
+// A folder with search permission whose entries cannot be read still gives its own "." and its
+// parent's "..", from their statuses.
+TEST_F(DirectoryReader, UnreadableFolderGivesDotAndDotDot) {
+    struct stat parent;
+    ASSERT_EQ(stat(fixture.path().c_str(), &parent), 0);
+    for (const mode_t mode : {mode_t{0111}, mode_t{0333}}) {
+        SCOPED_TRACE(mode);
+        const std::string folder = fixture.folder("sealed" + std::to_string(mode));
+        fixture.file("sealed" + std::to_string(mode) + "/inside", "i");
+        fixture.touch("sealed" + std::to_string(mode), "2023-01-08 17:13:21");
+        struct stat self;
+        ASSERT_EQ(stat(folder.c_str(), &self), 0);
+        ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+        const testing_support::WithoutFileOverride asAnyUser;
+        GuardedPool pool(1 << 16);
+        read(folder, pool);
+        ASSERT_EQ(count, 2);
+        EXPECT_EQ(used, 2 * kDirEntryRecordSize);
+        const Record dot = recordAt(pool.bytes, 0);
+        const Record dotDot = recordAt(pool.bytes, 1);
+        EXPECT_EQ(dot.name, ".");
+        EXPECT_EQ(dot.type, 1);
+        EXPECT_EQ(dot.size, self.st_size);
+        EXPECT_EQ(dot.time, "Sun Jan  8 17:13:21 2023");
+        EXPECT_EQ(dotDot.name, "..");
+        EXPECT_EQ(dotDot.type, 1);
+        EXPECT_EQ(dotDot.size, parent.st_size);
     }
 }
 

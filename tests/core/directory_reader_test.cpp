@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -172,6 +173,28 @@ TEST_F(DirectoryReader, EveryRecordOfABigFolderCarriesItsOwnStatus) {
             if (record.type == 2) {
                 EXPECT_EQ(record.size, std::stoll(record.name)) << record.name;
             }
+        }
+    }
+}
+
+// Under low limits of open descriptors the status workers take fewer handles, or none: every
+// entry still becomes its record, every time.
+TEST_F(DirectoryReader, EveryEntryIsReadUnderALowDescriptorLimit) {
+    const std::string big = fixture.folder("big");
+    for (int size = 0; size < 3000; ++size) testing_fixtures::sizedFile(fixture.file("big/" + std::to_string(size)), size);
+    GuardedPool whole(kDirEntryRecordSize * 4000);
+    read(big, whole);
+    ASSERT_EQ(count, 3002);
+    const std::vector<std::uint8_t> records(whole.bytes.begin(), whole.bytes.begin() + used);
+    for (const unsigned limit : {8u, 16u, 32u}) {
+        for (int round = 0; round < 3; ++round) {
+            GuardedPool pool(kDirEntryRecordSize * 4000);
+            {
+                const testing_fixtures::DescriptorLimit limited(limit);
+                read(big, pool);
+            }
+            EXPECT_EQ(count, 3002) << limit;
+            EXPECT_TRUE(std::equal(records.begin(), records.end(), pool.bytes.begin())) << limit;
         }
     }
 }

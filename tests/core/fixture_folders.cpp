@@ -7,6 +7,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -71,6 +72,21 @@ std::vector<std::string> yieldOrder(const std::string& folder, bool withDots) {
 
 void namedPipe(const std::string& path) {
     if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make the pipe " + path);
+}
+
+DescriptorLimit::DescriptorLimit(unsigned most) {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) throw std::runtime_error("cannot read the descriptor limit");
+    saved_ = limit.rlim_cur;
+    limit.rlim_cur = most;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) throw std::runtime_error("cannot set the descriptor limit");
+}
+
+DescriptorLimit::~DescriptorLimit() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = saved_;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 #endif

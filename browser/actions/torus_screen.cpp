@@ -28,7 +28,7 @@ constexpr std::int16_t kSmallest = 32;  // rowScale's limits
 constexpr std::int16_t kLargest = 78;
 
 // A number as the status lines show it: a blank where a minus sign would stand.
-std::string numberText(std::int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string numberText(std::int64_t n) { return std::string(n >= 0 ? " " : "").append(std::to_string(n)); }
 
 // Window row r shows frame row r from its column 1 on, XDIMCOL characters: a wider window runs
 // on into the next frame row, and a row past the frame's end shows nothing.

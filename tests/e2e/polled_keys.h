@@ -23,11 +23,14 @@ struct PolledKey {
 
 namespace keys {
 inline constexpr PolledKey leftShift{"Shift_L", con::key::leftShift};
+inline constexpr PolledKey leftCtrl{"Control_L", con::key::leftCtrl};
 inline constexpr PolledKey leftAlt{"Alt_L", con::key::leftAlt};
+inline constexpr PolledKey rightAlt{"Alt_R", con::key::rightAlt};
 inline constexpr PolledKey enter{"Return", con::key::enter};
 inline constexpr PolledKey f3{"F3", con::key::f3};
 inline constexpr PolledKey f4{"F4", con::key::f4};
 inline constexpr PolledKey f12{"F12", con::key::f12};
+inline constexpr PolledKey lowerQ{"q", con::key::lowerQ};
 inline constexpr PolledKey lowerX{"x", con::key::lowerX};
 }  // namespace keys
 

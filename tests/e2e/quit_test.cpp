@@ -15,7 +15,7 @@ using e2e::BrowserWindowTest;
 struct Quit {
     const char* name;
     bool closeRequest;      // the window manager's close request; else the keys below, held
-    const char* keys[2];
+    e2e::PolledKey keys[2];
 };
 
 class QuitTest : public BrowserWindowTest, public ::testing::WithParamInterface<Quit> {};
@@ -31,16 +31,17 @@ TEST_P(QuitTest, EndsTheProcessWithinASecond) {
         session_->requestClose(window);
     } else {
         session_->focus(window);
-        // Held until the program ends: it tests the keys as held, once a pass.
-        session_->run("xdotool keydown " + std::to_string(session_->keyCode(quit.keys[0])) + " keydown " +
-                      std::to_string(session_->keyCode(quit.keys[1])));
+        // Held until the program ends: it tests the keys as held, once a pass. The second counts
+        // from the pass that has seen both.
+        for (const e2e::PolledKey& key : quit.keys) ASSERT_TRUE(keys_->press(key));
     }
     EXPECT_EQ(browser_->waitForExit(std::chrono::seconds(1)), 0) << browser_->errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
-                         ::testing::Values(Quit{"CloseButton", true, {"", ""}}, Quit{"CtrlQ", false, {"Control_L", "q"}},
-                                           Quit{"RightAltX", false, {"Alt_R", "x"}}),
+                         ::testing::Values(Quit{"CloseButton", true, {}},
+                                           Quit{"CtrlQ", false, {e2e::keys::leftCtrl, e2e::keys::lowerQ}},
+                                           Quit{"RightAltX", false, {e2e::keys::rightAlt, e2e::keys::lowerX}}),
                          [](const ::testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,7 +28,8 @@ void noteAnswer(KeyCode key, bool down) {
 void startKeyDownReport() {
     const char* path = std::getenv("TRELOOM_KEY_DOWN_REPORT");
     if (path == nullptr || *path == '\0') return;
-    report = std::fopen(path, "w");
+    // Binary: lines end in a line feed alone on every system.
+    report = std::fopen(path, "wb");
     if (report == nullptr) {
         std::fprintf(stderr, "treloom: cannot write the key-down report \"%s\"\n", path);
         return;

@@ -1,8 +1,8 @@
-// Quitting in the real window ends the process within a second: the half-second pause of the busy
-// status, where there is one, and nothing after it that the user has to sit through.
+// Quitting in the real window ends the process with status 0. That the keys end it within a second
+// is the quitting pass's timing, checked on the virtual clock: an end seen from here also holds
+// the system's teardown of the process, which took seconds on a loaded machine.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "tests/e2e/browser_window.h"
@@ -20,7 +20,7 @@ struct Quit {
 
 class QuitTest : public BrowserWindowTest, public ::testing::WithParamInterface<Quit> {};
 
-TEST_P(QuitTest, EndsTheProcessWithinASecond) {
+TEST_P(QuitTest, EndsTheProcess) {
     const Quit& quit = GetParam();
     const unsigned long window = startBrowser(true);
     ASSERT_NE(window, 0u) << browser_->errors();
@@ -31,11 +31,10 @@ TEST_P(QuitTest, EndsTheProcessWithinASecond) {
         session_->requestClose(window);
     } else {
         session_->focus(window);
-        // Held until the program ends: it tests the keys as held, once a pass. The second counts
-        // from the pass that has seen both.
+        // Held until the program ends: it tests the keys as held, once a pass.
         for (const e2e::PolledKey& key : quit.keys) ASSERT_TRUE(keys_->press(key));
     }
-    EXPECT_EQ(browser_->waitForExit(std::chrono::seconds(1)), 0) << browser_->errors();
+    EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,

@@ -49,8 +49,10 @@ void refuseMemoryAbove(std::int64_t bytes);
 
 // ---- the script: one command a line, each taking effect at the program's next wait ----
 // Commands: down K, up K, tap K, repeat K, type TEXT, mouse COL ROW, press B, release B, wheel N,
-// clipboard TEXT, wait S, answer continue|end, dump, dump colours, title, palette.
-// A bad line throws std::invalid_argument naming it.
+// clipboard TEXT, wait S, answer continue|end, dump, dump colours, title, palette. The pointer
+// of `mouse` stays on the screen shown, as the window's does.
+// A bad line throws std::invalid_argument naming it (parseScript), and nothing of the script is
+// kept.
 void loadScript(std::string_view script);
 bool scriptDone();
 // Where the script's dump, title and palette commands print (standard output by default).

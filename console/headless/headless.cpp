@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <new>
 #include <stdexcept>
 
 #include "console/backend.h"
@@ -267,6 +268,11 @@ int runProgram(void (*program)()) {
         closeAllFiles();
     } catch (const ProgramEnd& end) {
         status = end.status;
+        closeAllFiles();
+    } catch (const std::bad_alloc&) {
+        // As in the window: the runtime's dialog says so, and the program cannot go on.
+        backend::errorDialog(errorText(Error::OutOfMemory));
+        status = 1;
         closeAllFiles();
     }
     h.running = false;

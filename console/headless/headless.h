@@ -23,7 +23,8 @@ void reset(const Options& options = {});
 
 // Runs `program` as run() would: the working directory becomes the resource folder, and the
 // program's end (or an exhausted script) ends the call. Returns the exit status: 0 when the
-// program ended itself, 3 when the script ran out and 5 more virtual seconds passed.
+// program ended itself, 1 when it ran out of memory (after the error dialog that says so), 3
+// when the script ran out and 5 more virtual seconds passed.
 int runProgram(void (*program)());
 
 // ---- the virtual clock ----

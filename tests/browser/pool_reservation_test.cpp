@@ -103,9 +103,8 @@ TEST(PathPoolTest, NoAddressSpaceForAPoolEndsTheRunSayingSo) {
     EXPECT_EQ(con::headless::dialogs()[0].message, "Out of memory");
 }
 
-// Limits of address space and fork are POSIX systems' alone; AddressSanitizer's shadow memory
-// alone is more than these limits.
-#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// Limits of address space and fork are POSIX systems' alone.
+#ifndef _WIN32
 
 std::string contents(const std::string& path) {
     std::ifstream file(path);
@@ -118,6 +117,9 @@ std::string contents(const std::string& path) {
 // for: the pool shrinks and leaves room, so the whole listing shows, even of a folder big enough
 // to be read by worker threads, which that address space cannot hold.
 TEST(PathPoolTest, TightAddressSpaceLeavesRoomForTheListing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow memory alone takes more address space than these limits";
+#endif
     const char* build = std::getenv("TRELOOM_BUILD_DIR");
     if (build == nullptr) GTEST_SKIP() << "TRELOOM_BUILD_DIR is not set";
     const std::string driver = std::string(build) + "/browser/treloom-headless";

@@ -38,7 +38,7 @@ std::string ADDCOMMAS(std::int64_t n) {
     const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     char field[kCommaFieldSize];
     const char* grouped = _ui64toaZARVcomma(magnitude, field, 10);
-    return n < 0 ? "-" + std::string(grouped) : std::string(grouped);
+    return n < 0 ? std::string("-").append(grouped) : std::string(grouped);
 }
 
 std::string ADDCOMMASPADDEDLEN(std::int64_t n) {

@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "browser/main_loop.h"
-#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "core/number_texts.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
+#include "state/state.h"
 #include "tests/browser/pass_fixture.h"
+#include "tests/support/trimmed.h"
 
 namespace search_test {
 
@@ -118,10 +119,7 @@ inline int browse(const std::string& script) {
     });
 }
 
-inline std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using testing_support::trimmed;
 
 // Window rows first to last as shown, each without its trailing blanks, one per line.
 inline std::string shownRows(int first, int last) {

@@ -55,7 +55,9 @@ constexpr int longestWait = 366 * 24 * 3600;
 // The key number of a key command, or why there is none.
 std::string keyNumber(std::string_view text, int& key) {
     if (parseNumber(text, key) && isKey(key)) return {};
-    return "\"" + std::string(trim(text)) + "\" is no key number";
+    std::string why = "\"";
+    why.append(trim(text)).append("\" is no key number");
+    return why;
 }
 
 // Turns one line into its steps; gives why the line is refused, or nothing.

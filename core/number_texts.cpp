@@ -51,6 +51,9 @@ std::string ADDCOMMASPADDEDNUM(std::int64_t n) {
 
 std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
 
+// Appended rather than added to a literal, which GCC 12's Release build misreads as an overlapping copy.
+std::string signedText(std::int64_t n) { return std::string(n >= 0 ? " " : "").append(std::to_string(n)); }
+
 std::string ADDZEROS(std::int64_t n) {
     return placeInField(kRateField, ADDCOMMAS(n));
 }

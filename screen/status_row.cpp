@@ -46,9 +46,6 @@ void printStateLine(std::string_view state, std::string& text) {
     printOnStatusRow(1, "[Status: " + std::string(state) + "; LastKeyMouseInput: " + text + ";");
 }
 
-// A number as the report has always shown it: a blank stands where a minus sign would.
-std::string signedText(std::int16_t n) { return std::string(n >= 0 ? " " : "").append(std::to_string(n)); }
-
 // The report inside the frame, in red.
 void printReport(const std::string& report) {
     con::setColor(4, 0);

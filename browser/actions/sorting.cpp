@@ -165,7 +165,7 @@ void sortBlock(std::int16_t key) {
     released = 0;
     const std::int16_t markedBefore = WHICHCOLUMNISSORTED;
     WHICHCOLUMNISSORTED = key;
-    const std::string status = "F" + std::to_string(key) + " released";
+    const std::string status = std::string("F").append(std::to_string(key)).append(" released");
     showBusy(status);
     if (POSIX_FILEDIRCOUNT >= 2) {
         if (sortEntries(key)) {

@@ -27,9 +27,6 @@ namespace {
 constexpr std::int16_t kSmallest = 32;  // rowScale's limits
 constexpr std::int16_t kLargest = 78;
 
-// A number as the status lines show it: a blank where a minus sign would stand.
-std::string numberText(std::int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
 // Window row r shows frame row r from its column 1 on, XDIMCOL characters: a wider window runs
 // on into the next frame row, and a row past the frame's end shows nothing.
 void showFrame(const TorusScreen& torus) {
@@ -93,9 +90,9 @@ bool drawTorusFrame(TorusScreen& torus) {
     }
     updateRate(torus);
     updateSize(torus);
-    printClipped(YDIMROW - 1, 1, "HorSize x VerSize (use Up and Down):" + numberText(torus.rowScale) + " x" +
-                                     numberText(torus.columnScale) + " ");
-    printClipped(YDIMROW, 1, "Frames-Per-Second (real-time rendering):" + numberText(torus.framesPerSecond) + " ");
+    printClipped(YDIMROW - 1, 1, "HorSize x VerSize (use Up and Down):" + signedText(torus.rowScale) + " x" +
+                                     signedText(torus.columnScale) + " ");
+    printClipped(YDIMROW, 1, "Frames-Per-Second (real-time rendering):" + signedText(torus.framesPerSecond) + " ");
     con::display();
     return torus.keyEvent != con::key::esc;
 }

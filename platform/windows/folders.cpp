@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/system.h"
@@ -77,8 +78,9 @@ Folder openFolder(const char* path) {
     open->hasEntry = open->search != -1;
     // Only a drive's root lists no entry at all, not even "." and "..".
     if (!open->hasEntry && (errno != ENOENT || !isFolder(open->path))) {
+        const bool outOfHandles = errno == EMFILE;
         delete open;
-        return Folder{};
+        return Folder{-1, outOfHandles};
     }
     return Folder{reinterpret_cast<std::intptr_t>(open)};
 }
@@ -91,6 +93,9 @@ void closeFolder(Folder folder) {
     if (open->search != -1) _findclose(open->search);
     delete open;
 }
+
+// A folder's handle is the C runtime's find handle, which memory alone bounds.
+std::size_t handleLimit() { return std::numeric_limits<std::size_t>::max(); }
 
 // Statuses are taken by path, so the path is all that the new handle needs.
 Folder duplicateFolder(Folder folder) {

@@ -31,7 +31,7 @@ TEST_F(Quitting, AltOrCtrlWithQOrXEndsTheProgram) {
             headless::pressKey(letter);
             clockAt(1.0);
             const long double seen = headless::clockSeconds();
-            EXPECT_THROW(tl::MAINLOOPPASS(), headless::ProgramEnd);
+            EXPECT_THROW(tl::mainLoopPass(), headless::ProgramEnd);
             EXPECT_EQ(statusRow(), stateLine("BUSY", "Terminating..."));
             EXPECT_LT(headless::clockSeconds() - seen, 1.0L);
         }

@@ -179,10 +179,9 @@ void INITIALLOAD() {
 void DIRECTORYREAD() {
     ENTRIES = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
-    if (folderBrowsed()) {
-        PORT_OpenReadCloseDIR(PATHTOENGAGE.c_str(), ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE,
-                              POOLTOHOUSEPATHS_REALSIZE);
-    }
+    // The browsed folder is the working folder, read by the relative path ".": its full path may
+    // be longer than the system takes in a path.
+    if (folderBrowsed()) PORT_OpenReadCloseDIR(".", ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE);
     const auto recordAt = [](std::int64_t j) { return MHANDLEXMM + kDirEntryRecordSize * (j - 1); };
     const auto nameOf = [&](std::int64_t j) {
         const auto* name = reinterpret_cast<const char*>(recordAt(j) + kRecordNameOffset);

@@ -31,43 +31,43 @@
 namespace tl {
 
 void MAINLOOPPASS() {
-    RETURNCOMBO();                                 // 1. the key-combination flags from the key-down state
-    takeKeyEvent();                                // 2. one key event; releases of backquote and "/"
-    updateReleaseFlags();                          // 3. release flags of F12, F1 to F4, Enter and the middle button
-    showTorusOnF12();                              // 4. F12 released: the torus screen, with its own loop
-    switchCursorShapeOnInsert();                   // 5. Insert released: the cursor's shape
-    showOrHideSidePanel();                         // 6. the side panel shown or hidden, as a drag asked
-    reportBothAltKeys();                           // 7. both Alt keys together
-    quitOnKeys();                                  // 7. Alt or Ctrl with Q or X
-    detectDoubleTaps();                            // 8. the six modifier double taps
-    FILESTREELOAD();                               // 9. double left Shift: the tree of files
-    switchFullScreenOnDoubleLeftAlt();             // 10. double left Alt: full screen
-    reportDoubleRightAlt();                        // 10. double right Alt
-    FOLDERSTREELOAD();                             // 11. double right Shift: the tree of folders
-    reportDoubleRightCtrl();                       // 12. double right Ctrl
-    searchOnBackquote();                           // 13. backquote released: the search panel, then the search
-    filterOnSlash();                               // 14. "/" released: the filter panel, then the filter
-    searchOnF3();                                  // 15. left Shift with F3: the clipboard search; left Alt with F3
-    stopScrollRunsOnEsc();                         // 16. Esc: both scroll runs stop, without a report
-    runLineScroll();                               // 16. the line-by-line scroll run
-    moveOnTypedKey();                              // 17. the navigation keys from the typed-key buffer
-    repaintOldCursorRow();                         // 17. the row the cursor line left, back to normal
-    takeMouseMessage();                            // 18. one mouse message
-    detectClicksAndHolds();                        // 19. clicks, double clicks and holds; the left hold quits
-    flipViewOnRightHold();                         // 20. the right hold: view flip and statistics
-    navigateWithMouse();                           // 21. the buttons with left Shift or left Ctrl, the wheel, the left click
-    followRightDrag();                             // 22. right-button drags: the trail, then quit, panel or page
-    runPageScroll();                               // 23. the page-by-page scroll run
-    repaintOldCursorRow();                         // 24. the row the cursor line left, back to normal
-    moveOnCtrlHomeOrEnd();                         // 24. Ctrl+Home and Ctrl+End, by keys or mouse chords
-    movePagesOnDoubleClicks();                     // 25. double clicks: the left a page up, the right a page down
-    repaintCursorLine();                           // 26. cursor line, position readout and pointer cell
-    workSidePanelButtons();                        // 27. the side panel's buttons
-    workScrollStrip();                             // 28. the scroll strip, or its removal
-    carryOutScrollRequests();                      // 29. the panel's and strip's scroll requests; present
-    ENTERFOLDERORFILE();                           // 30. entering a folder or opening a file
-    sortOnFunctionKeys();                          // 31. sorting the directory view by F1 to F4
-    limitFrameRate();                              // 32. the frame limiter
+    RETURNCOMBO();                                 // the key-combination flags from the key-down state
+    takeKeyEvent();                                // one key event; releases of backquote and "/"
+    updateReleaseFlags();                          // release flags of F12, F1 to F4, Enter and the middle button
+    showTorusOnF12();                              // F12 released: the torus screen, with its own loop
+    switchCursorShapeOnInsert();                   // Insert released: the cursor's shape
+    showOrHideSidePanel();                         // the side panel shown or hidden, as a drag asked
+    reportBothAltKeys();                           // both Alt keys together
+    quitOnKeys();                                  // Alt or Ctrl with Q or X
+    detectDoubleTaps();                            // the six modifier double taps
+    FILESTREELOAD();                               // double left Shift: the tree of files
+    switchFullScreenOnDoubleLeftAlt();             // double left Alt: full screen
+    reportDoubleRightAlt();                        // double right Alt
+    FOLDERSTREELOAD();                             // double right Shift: the tree of folders
+    reportDoubleRightCtrl();                       // double right Ctrl
+    searchOnBackquote();                           // backquote released: the search panel, then the search
+    filterOnSlash();                               // "/" released: the filter panel, then the filter
+    searchOnF3();                                  // left Shift with F3: the clipboard search; left Alt with F3
+    stopScrollRunsOnEsc();                         // Esc: both scroll runs stop, without a report
+    runLineScroll();                               // the line-by-line scroll run
+    moveOnTypedKey();                              // the navigation keys from the typed-key buffer
+    repaintOldCursorRow();                         // the row the cursor line left, back to normal
+    takeMouseMessage();                            // one mouse message
+    detectClicksAndHolds();                        // clicks, double clicks and holds; the left hold quits
+    flipViewOnRightHold();                         // the right hold: view flip and statistics
+    navigateWithMouse();                           // the buttons with left Shift or left Ctrl, the wheel, the left click
+    followRightDrag();                             // right-button drags: the trail, then quit, panel or page
+    runPageScroll();                               // the page-by-page scroll run
+    repaintOldCursorRow();                         // the row the cursor line left, back to normal
+    moveOnCtrlHomeOrEnd();                         // Ctrl+Home and Ctrl+End, by keys or mouse chords
+    movePagesOnDoubleClicks();                     // double clicks: the left a page up, the right a page down
+    repaintCursorLine();                           // cursor line, position readout and pointer cell
+    workSidePanelButtons();                        // the side panel's buttons
+    workScrollStrip();                             // the scroll strip, or its removal
+    carryOutScrollRequests();                      // the panel's and strip's scroll requests; present
+    ENTERFOLDERORFILE();                           // entering a folder or opening a file
+    sortOnFunctionKeys();                          // sorting the directory view by F1 to F4
+    limitFrameRate();                              // the frame limiter
 }
 
 void MAINLOOP() {

@@ -10,12 +10,12 @@
 #include "browser/listing_model.h"
 #include "browser/popular_formats.h"
 #include "browser/settings_file.h"
-#include "state/state.h"
 #include "console/console.h"
 #include "core/date_texts.h"
 #include "screen/cursor_placement.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
+#include "state/state.h"
 
 namespace tl {
 
@@ -102,64 +102,64 @@ void firstPaint() {
 }  // namespace
 
 void STARTUP() {
-    // 1. Revision, icon, empty entry columns
+    // Revision, icon, empty entry columns
     REVISION = "7+";
     REVDATE = "2023-Jan-08";
     con::setProgramIcon();
     for (OneBasedLines* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
-    // 2. Defaults
+    // Defaults
     SETDEFAULTS();
     LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
-    // 3. The first small window
+    // The first small window
     con::newScreen(20, 6);
     con::waitForWindow();
     con::moveWindow(windowLeft, windowTop);
-    // 4. The default list size and the statistics' patterns
+    // The default list size and the statistics' patterns
     XDIMCOL = defaultListColumns;
     YDIMROW = defaultListRows;
     FILLPOPULARFORMATS();
-    // 5. Folders: the resource folder is where the runtime started us; browse the start folder
+    // Folders: the resource folder is where the runtime started us; browse the start folder
     PSPLIKE = withSeparator(con::currentDirectory());
     PATHTOENGAGE = enterStartFolder();
-    // 6. Fonts
+    // Fonts
     LOADFONTS();
-    // 7. Codes 1 to 31 as glyphs
+    // Codes 1 to 31 as glyphs
     con::controlCodesAsGlyphs(true);
-    // 8. Settings
+    // Settings
     READSETTINGS();
-    // 9. Full screen stretched and smoothed only
+    // Full screen stretched and smoothed only
     con::allowFullScreen(con::FullScreenMode::Stretch, true);
-    // 10. First title
+    // First title
     con::setTitle("Treloom, " + sizeText() + ", revision " + REVISION + "; Current Directory: " + PATHTOENGAGE +
                   "; Invoking Directory: " + PSPLIKE);
-    // 11. Opening animation, when the settings give no row count
+    // Opening animation, when the settings give no row count
     if (LINE3.empty()) openingAnimation();
-    // 12. The final window
+    // The final window
     con::newScreen(static_cast<int>(XDIMCOL), static_cast<int>(YDIMROW + 1));
     con::display();
-    // 13. Font, then the window back in its place
+    // Font, then the window back in its place
     CHOOSEFONT();
     con::delay(0.1);
     con::waitForWindow();
     con::moveWindow(windowLeft, windowTop);
-    // 14. The initial load
+    // The initial load
     INITIALLOAD();
-    // 15. One pass of the limiter; no mouse state carried in
+    // One pass of the limiter; no mouse state carried in
     con::limit(static_cast<int>(FRAMESPERSECOND));
     BUTTONDOWN1 = BUTTONDOWN2 = MWHEEL = 0;
-    // 16. The wait for a key or wheel notch, when the settings give no row count
+    // The wait for a key or wheel notch, when the settings give no row count
     if (LINE3.empty()) WAITFORKEY();
-    // 17. Font again, by the key typed or the settings
+    // Font again, by the key typed or the settings
     CHOOSEFONT();
-    // 18. The list takes the window's size, when the settings give no row count
+    // The list takes the window's size, when the settings give no row count
     if (LINE3.empty()) RESIZETOWINDOW();
-    // 19. The window back in its place
+    // The window back in its place
     con::waitForWindow();
     con::moveWindow(windowLeft, windowTop);
-    // 20. Second title
+    // Second title
     con::setTitle("Treloom, " + sizeText() + ", revision " + REVISION + "; Directory: " + PATHTOENGAGE);
     con::display();
-    // 21. First paint
+    // First paint
     firstPaint();
 }
 

@@ -3,8 +3,6 @@
 #include "console/fonts.h"
 
 #ifdef _WIN32
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
 #include <stb_truetype.h>
 #else
 #include <ft2build.h>

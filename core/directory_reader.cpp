@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/local_time_texts.h"
 #include "core/path_pool.h"
@@ -89,6 +90,21 @@ struct ExaminedBatch {
     }
 };
 
+// A folder whose entries cannot be read (no read permission) still has a status of its own and
+// a parent: its "." and "..", so that a listing of it offers the way back. Nothing for a path
+// that is no folder.
+void storeDotEntries(const char* path, std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity,
+                     std::int64_t& used) {
+    Examined self{};
+    self.read = os::fileStatus(path, self.status);
+    if (!self.read || self.status.kind != os::EntryKind::Folder) return;
+    Examined parent{};
+    parent.read = os::fileStatus((std::string(path) + "/..").c_str(), parent.status);
+    if (storeRecord({".", 1, os::EntryKind::Folder}, self, count, pool, capacity, used)) {
+        storeRecord({"..", 2, os::EntryKind::Folder}, parent, count, pool, capacity, used);
+    }
+}
+
 }  // namespace
 
 std::size_t recordNameLength(const char* name, std::size_t length) {
@@ -104,9 +120,12 @@ void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* 
                            std::int64_t& used) {
     count = 0;
     used = 0;
-    const os::Folder folder = os::openFolder(path);
-    if (!folder.isOpen()) return;
     os::loadTimeZone();
+    const os::Folder folder = os::openFolder(path);
+    if (!folder.isOpen()) {
+        storeDotEntries(path, count, pool, capacity, used);
+        return;
+    }
     const std::unique_ptr<ExaminedBatch> batches[2] = {std::make_unique_for_overwrite<ExaminedBatch>(),
                                                        std::make_unique_for_overwrite<ExaminedBatch>()};
     {

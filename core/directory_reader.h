@@ -29,8 +29,9 @@ std::size_t recordNameLength(const char* name, std::size_t length);
 // Writes one record per directory and regular file of the folder named by path ("." and ".."
 // included; links followed; other kinds and entries whose status cannot be read skipped), in
 // the folder's own order. count and used start at 0; a record that does not fit sets used to
-// 0 and ends the reading, count keeping the records written. A folder that does not open
-// leaves count and used 0 and the pool untouched.
+// 0 and ends the reading, count keeping the records written. A folder whose entries cannot be
+// read gives its "." and ".." alone; a path that is no folder leaves count and used 0 and the
+// pool untouched.
 void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity,
                            std::int64_t& used);
 

@@ -38,7 +38,7 @@ std::string ADDCOMMAS(std::int64_t n) {
     const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     char field[kCommaFieldSize];
     const char* grouped = _ui64toaZARVcomma(magnitude, field, 10);
-    return n < 0 ? "-" + std::string(grouped) : std::string(grouped);
+    return n < 0 ? std::string("-").append(grouped) : std::string(grouped);
 }
 
 std::string ADDCOMMASPADDEDLEN(std::int64_t n) {
@@ -50,6 +50,9 @@ std::string ADDCOMMASPADDEDNUM(std::int64_t n) {
 }
 
 std::int64_t numberWidth(std::int64_t count) { return static_cast<std::int64_t>(ADDCOMMAS(count).size()); }
+
+// Appended rather than added to a literal, which GCC 12's Release build misreads as an overlapping copy.
+std::string signedText(std::int64_t n) { return std::string(n >= 0 ? " " : "").append(std::to_string(n)); }
 
 std::string ADDZEROS(std::int64_t n) {
     return placeInField(kRateField, ADDCOMMAS(n));

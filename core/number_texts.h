@@ -26,6 +26,10 @@ std::int64_t numberWidth(std::int64_t count);
 // ADDCOMMAS(n) right-aligned in "000,000": 1234 gives 001,234, 1234567 gives 234,567.
 std::string ADDZEROS(std::int64_t n);
 
+// The decimal text of n with a blank where a minus sign would stand: 42 gives " 42", -42 "-42";
+// the readouts of the torus screen and the scroll report show numbers so.
+std::string signedText(std::int64_t n);
+
 // a when a is less than b, else b, cut to its low 32 bits.
 std::int32_t MIN(std::int64_t a, std::int64_t b);
 

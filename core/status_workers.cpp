@@ -12,8 +12,9 @@ namespace {
 
 // Files per job: many, so that waking a worker costs little beside the statuses.
 constexpr std::size_t kFilesPerJob = 256;
-// Folders per job and jobs waiting, at most: together they bound the handles open at once. The
-// walk, which only reads folders, outruns the workers; when enough jobs wait it does one itself.
+// Folders per job and jobs waiting, at most: together they bound the handles open at once, as
+// does the process's own limit. The walk, which only reads folders, outruns the workers; when
+// enough jobs wait it does one itself.
 constexpr std::size_t kFoldersPerJob = 16;
 constexpr std::size_t kMostWaitingJobs = 16;
 // The system serves statuses side by side well up to about four threads.
@@ -21,7 +22,7 @@ constexpr unsigned kMostWorkers = 4;
 
 }  // namespace
 
-StatusWorkers::StatusWorkers(Take take) : take_(take) {}
+StatusWorkers::StatusWorkers(Take take) : take_(take), mostHandles_(os::handleLimit() / 2) {}
 
 StatusWorkers::~StatusWorkers() {
     finish();
@@ -36,7 +37,8 @@ StatusWorkers::~StatusWorkers() {
 void StatusWorkers::add(os::Folder parent, const char* name, void* target) {
     if (parent.handle != parent_) {
         if (gathered_.folders.size() == kFoldersPerJob) send();
-        const os::Folder own = os::duplicateFolder(parent);
+        if (handles_ >= mostHandles_) finish();
+        const os::Folder own = handles_ < mostHandles_ ? os::duplicateFolder(parent) : os::Folder{};
         if (!own.isOpen()) {
             // Out of handles: this status is taken here and now.
             Job now{{parent}, {{name, target, 0}}};
@@ -44,6 +46,7 @@ void StatusWorkers::add(os::Folder parent, const char* name, void* target) {
             parent_ = -1;
             return;
         }
+        ++handles_;
         gathered_.folders.push_back(own);
         parent_ = parent.handle;
     }
@@ -71,14 +74,14 @@ void StatusWorkers::send() {
     queued_.notify_one();
     if (own) {
         run(*own);
-        for (const os::Folder folder : own->folders) os::closeFolder(folder);
+        close(*own);
     }
 }
 
 void StatusWorkers::finish() {
     if (workers_.empty()) {
         run(gathered_);
-        for (const os::Folder folder : gathered_.folders) os::closeFolder(folder);
+        close(gathered_);
         gathered_ = Job{};
         parent_ = -1;
         return;
@@ -96,6 +99,11 @@ void StatusWorkers::run(Job& job) const {
     }
 }
 
+void StatusWorkers::close(const Job& job) {
+    for (const os::Folder folder : job.folders) os::closeFolder(folder);
+    handles_ -= job.folders.size();
+}
+
 void StatusWorkers::work() {
     std::unique_lock guard(lock_);
     for (;;) {
@@ -106,7 +114,7 @@ void StatusWorkers::work() {
         ++running_;
         guard.unlock();
         run(job);
-        for (const os::Folder folder : job.folders) os::closeFolder(folder);
+        close(job);
         guard.lock();
         --running_;
         if (jobs_.empty() && running_ == 0) done_.notify_all();

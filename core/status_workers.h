@@ -2,7 +2,9 @@
 // walk's time is spent in the system, one status at a time, and the system serves many at once.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -30,7 +32,7 @@ public:
     // The walk enters a folder: the next file is in another folder than the last, even where
     // the new folder has the handle of one closed meanwhile.
     void enterFolder() { parent_ = -1; }
-    // Returns once every queued status is taken.
+    // Returns once every queued status is taken; the workers then hold no handle.
     void finish();
 
 private:
@@ -47,9 +49,14 @@ private:
 
     void send();
     void run(Job& job) const;
+    void close(const Job& job);
     void work();
 
     const Take take_;
+    // Handles of the workers' own, at most: half of what the process may hold, so that the rest
+    // is left to the walk, which needs one for each folder down to the one it is in.
+    const std::size_t mostHandles_;
+    std::atomic<std::size_t> handles_ = 0;  // the workers' own handles open now
     Job gathered_;                    // the files not yet handed over
     std::intptr_t parent_ = -1;       // the walk's handle of the folder of the last file gathered
     std::mutex lock_;

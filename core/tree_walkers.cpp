@@ -45,11 +45,13 @@ bool isDotOrDotDot(const char* name) {
 //                                   leaf is listed, when the start folder's listing has it, else
 //                                   name's, relative to the open folder parent, or, for a start
 //                                   that does not open (parent not open), the path's
+// A folder that does not open for want of handles is tried again once the status workers, when
+// the steps have them, have given theirs back.
 template <class Steps>
 class Walk {
 public:
-    Walk(Steps& steps, std::int32_t separatorFlag, StartFolderListing* listing = nullptr)
-        : steps_(steps), separator_(separatorFlag == 0 ? '/' : '\\'), listing_(listing) {}
+    Walk(Steps& steps, std::int32_t separatorFlag, StartFolderListing* listing, StatusWorkers* statuses)
+        : steps_(steps), separator_(separatorFlag == 0 ? '/' : '\\'), listing_(listing), statuses_(statuses) {}
 
     void run(const char* start) {
         const std::size_t length = std::strlen(start);
@@ -109,7 +111,11 @@ private:
     // A listed regular file cannot open as a folder; a listed folder may yet not open.
     void visit(os::Folder parent, const os::FolderEntry& entry, std::size_t level, const ListedEntry* listed) {
         if (listed != nullptr ? listed->folder : mayBeFolder(entry.kind)) {
-            const os::Folder folder = os::openFolderAt(parent, entry.name);
+            os::Folder folder = os::openFolderAt(parent, entry.name);
+            if (folder.outOfHandles && statuses_ != nullptr) {
+                statuses_->finish();
+                folder = os::openFolderAt(parent, entry.name);
+            }
             if (folder.isOpen()) {
                 os::FolderIdentity id;
                 if (os::identifyFolder(folder, id) && !isOpenOnTheWayDown(id)) {
@@ -125,6 +131,7 @@ private:
     Steps& steps_;
     const char separator_;
     StartFolderListing* const listing_;                        // what a directory read learnt of the start's entries, or null
+    StatusWorkers* const statuses_;                            // the steps' status workers, or null
     char path_[kTreeLineBufferSize];                           // the path being visited, zero-terminated
     std::size_t length_ = 0;                                   // its length without the zero
     std::vector<os::FolderIdentity> openFolders_;                // the folders entered on the way down
@@ -331,8 +338,9 @@ struct ConsoleAndFileLineSteps {
 };
 
 template <class Steps>
-void walk(const char* path, std::int32_t separatorFlag, Steps steps, StartFolderListing* listing = nullptr) {
-    Walk<Steps>(steps, separatorFlag, listing).run(path);
+void walk(const char* path, std::int32_t separatorFlag, Steps steps, StatusWorkers* statuses = nullptr,
+          StartFolderListing* listing = nullptr) {
+    Walk<Steps>(steps, separatorFlag, listing, statuses).run(path);
 }
 
 }  // namespace
@@ -347,7 +355,7 @@ void treedumpPOOL(const char* path, std::int32_t, std::int32_t separatorFlag, st
                   std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used) {
     os::loadTimeZone();
     StatusWorkers statuses(writeHeaderOfStatus);
-    walk(path, separatorFlag, FileLineSteps{files, {pool, capacity, used}, statuses});
+    walk(path, separatorFlag, FileLineSteps{files, {pool, capacity, used}, statuses}, &statuses);
 }
 
 void treedumpMOREandPOOL(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& entries,
@@ -357,7 +365,8 @@ void treedumpMOREandPOOL(const char* path, std::int32_t, std::int32_t separatorF
     ConsoleOutput output;
     StatusWorkers statuses(writeHeaderOfStatus);
     walk(path, separatorFlag,
-         ConsoleAndFileLineSteps{{entries, folders, files, output}, {poolFiles, {pool, capacity, used}, statuses}}, listing);
+         ConsoleAndFileLineSteps{{entries, folders, files, output}, {poolFiles, {pool, capacity, used}, statuses}}, &statuses,
+         listing);
 }
 
 void treedumpPOOL_DIRonly(const char* path, std::int32_t, std::int32_t separatorFlag, std::int64_t& folders,

@@ -2,7 +2,8 @@
 // console runtime's folders and memory blocks, which stand on them. Each system has one
 // implementation (platform/posix/, platform/windows/); no type of a system's own shows here.
 //
-//   folders       openFolder, openFolderAt, closeFolder, duplicateFolder, identifyFolder, readEntries
+//   folders       openFolder, openFolderAt, closeFolder, handleLimit, duplicateFolder, identifyFolder,
+//                 readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime, localClock
@@ -26,6 +27,7 @@ namespace os {
 // An open folder, by the system's own handle; -1 when none is open.
 struct Folder {
     std::intptr_t handle = -1;
+    bool outOfHandles = false;  // not open only because the process holds as many handles as it may
     bool isOpen() const { return handle != -1; }
 };
 
@@ -35,6 +37,9 @@ Folder openFolder(const char* path);
 // Opens the entry `name` of an open folder as a folder, following links.
 Folder openFolderAt(Folder parent, const char* name);
 void closeFolder(Folder folder);
+// The most handles that the process may hold open at once, of folders and of everything else;
+// the largest size where only memory bounds them.
+std::size_t handleLimit();
 // Another handle on an open folder, to be closed on its own, for statuses relative to it (its
 // entries are not read through it); safe to use on another thread than the original's.
 Folder duplicateFolder(Folder folder);

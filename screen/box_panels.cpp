@@ -82,8 +82,8 @@ SidePanelButtonPlace sidePanelButtonPlace(SidePanelButton button, std::int64_t t
     return placeOf(static_cast<std::size_t>(button), top, left, bottom, right);
 }
 
-void DRAWBOXCAPTION(std::int64_t bg, std::int64_t top, std::int64_t left, std::int64_t bottom, std::int64_t right,
-                    std::string_view caption) {
+void drawSidePanel(std::int64_t bg, std::int64_t top, std::int64_t left, std::int64_t bottom, std::int64_t right,
+                   std::string_view caption) {
     const PrintPosition position = printPosition();
     if (caption.empty()) {
         DRAWBUTTONHI(bg, top, left, bottom, right);
@@ -104,6 +104,13 @@ void DRAWBOXCAPTION(std::int64_t bg, std::int64_t top, std::int64_t left, std::i
         }
         first = end;
     }
+    restorePrintPosition(position);
+}
+
+void DRAWBOXCAPTION(std::int64_t bg, std::int64_t top, std::int64_t left, std::int64_t bottom, std::int64_t right,
+                    std::string_view caption) {
+    const PrintPosition position = printPosition();
+    drawSidePanel(bg, top, left, bottom, right, caption);
     UPDATEWINDOWFRAME(NORMALFRGR, NORMALBCKGR);
     restorePrintPosition(position);
     con::display();

@@ -43,9 +43,14 @@ SidePanelButtonPlace sidePanelButtonPlace(SidePanelButton button, std::int64_t t
 
 // The side panel over rows top..bottom and columns left..right on background bg: a raised frame
 // with "[ caption ]" on its top edge (left out when the caption is empty) holding 13 labelled
-// raised buttons, three groups from the top and one from the bottom. Then repaints the list
-// window at its width (UPDATEWINDOWFRAME in the normal colours) and displays. The buttons stay
-// clear of each other while bottom - top is 42 or more. Leaves the list's normal colours in
+// raised buttons, three groups from the top and one from the bottom. The buttons stay clear of
+// each other while bottom - top is 42 or more. Leaves colour 0 on bg in force and the print
+// position where it was.
+void drawSidePanel(std::int64_t bg, std::int64_t top, std::int64_t left, std::int64_t bottom, std::int64_t right,
+                   std::string_view caption);
+
+// The side panel as drawSidePanel draws it; then repaints the list window at its width
+// (UPDATEWINDOWFRAME in the normal colours) and displays. Leaves the list's normal colours in
 // force and the print position where it was.
 void DRAWBOXCAPTION(std::int64_t bg, std::int64_t top, std::int64_t left, std::int64_t bottom, std::int64_t right,
                     std::string_view caption);

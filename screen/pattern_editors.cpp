@@ -2,6 +2,8 @@
 // in their ending key, their kept text, the panel's colour and the first help line.
 #include "screen/pattern_editors.h"
 
+#include <algorithm>
+
 #include "console/console.h"
 #include "screen/boxes.h"
 #include "screen/clipped_print.h"
@@ -92,12 +94,22 @@ void applyTypedKey(std::string& text, Field& field, const std::string& typed, co
     }
 }
 
+// The field's cells that lie on the screen, from its first column on: in a small window the
+// field may run past the screen's right edge, or stand below its last row.
+std::int64_t shownCells(const Field& field) {
+    if (field.row < 1 || field.row > con::screenRows() || field.column < 1) return 0;
+    return std::clamp<std::int64_t>(con::screenColumns() - field.column + 1, 0, field.width);
+}
+
+// Where the field runs past the screen, the text slides left as far as it takes to keep the
+// cursor's cell on the screen, so that the user sees what is typed at the end.
 void redraw(const std::string& text, const Field& field) {
-    locateHidden(field.row, field.column);
-    con::print(std::string(static_cast<std::size_t>(field.width), ' '));
-    locateHidden(field.row, field.column);
-    con::print(text);
-    LOCATETEXTGRAPHCURSOR(field.row, field.cursor, 1, CURSORS, CURSORE);
+    const std::int64_t shown = shownCells(field);
+    if (shown == 0) return;
+    const std::int64_t shift = std::max<std::int64_t>(field.cursor - field.column - shown + 1, 0);
+    printClipped(field.row, field.column, std::string(static_cast<std::size_t>(field.width), ' '));
+    printClipped(field.row, field.column, std::string_view(text).substr(static_cast<std::size_t>(shift)));
+    LOCATETEXTGRAPHCURSOR(field.row, field.cursor - shift, 1, CURSORS, CURSORE);
 }
 
 // A release of the ending key ends the editing only when no later press holds the key down
@@ -120,7 +132,7 @@ std::string editLine(const Twin& twin, std::int64_t row, std::int64_t column, st
     std::string& text = *twin.text;
     // The cursor starts on the first character, also when the kept text is not empty.
     Field field{row, column, width, column};
-    LOCATETEXTGRAPHCURSOR(row, column, 1, CURSORS, CURSORE);
+    if (shownCells(field) > 0) LOCATETEXTGRAPHCURSOR(row, column, 1, CURSORS, CURSORE);
     do {
         con::clearKeyBuffers();
         while (!endingKeyReleased(twin.endingKey)) {

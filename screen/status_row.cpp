@@ -46,9 +46,6 @@ void printStateLine(std::string_view state, std::string& text) {
     printOnStatusRow(1, "[Status: " + std::string(state) + "; LastKeyMouseInput: " + text + ";");
 }
 
-// A number as the report has always shown it: a blank stands where a minus sign would.
-std::string signedText(std::int16_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
 // The report inside the frame, in red.
 void printReport(const std::string& report) {
     con::setColor(4, 0);
@@ -67,11 +64,7 @@ void UPDATECLL(std::int64_t line) {
     const double exact = FILECOUNT != 0 ? static_cast<double>(line) * 100.0 / static_cast<double>(FILECOUNT) : 0.0;
     const auto percent = static_cast<std::int16_t>(std::nearbyint(static_cast<float>(exact)));
     std::string percentText = "100";
-    if (percent < 10) {
-        percentText = "00" + std::to_string(percent);
-    } else if (percent < 100) {
-        percentText = "0" + std::to_string(percent);
-    }
+    if (percent < 100) percentText = std::string(percent < 10 ? "00" : "0").append(std::to_string(percent));
     const std::string text = "Offset: " + percentText + "%; " + lineText;
     con::setColor(9, 0);
     printOnStatusRow(XDIMCOL - static_cast<std::int64_t>(text.size()) + 1, text);
@@ -118,7 +111,10 @@ void REPORTTIMETOSCROLL() {
     const auto seconds = elapsedSeconds<std::int16_t>(TIMESCROLLA, TIMESCROLLB);
 
     con::setColor(9, 0);
-    printOnStatusRow(1, "[" + repeated(XDIMCOL - 2, ' ') + "]");
+    std::string frame = "[";
+    frame += repeated(XDIMCOL - 2, ' ');
+    frame += ']';
+    printOnStatusRow(1, frame);
 
     const bool wide = XDIMCOL > 130;
     const std::string took = signedText(seconds) + " second(s)";

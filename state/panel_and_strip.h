@@ -18,6 +18,7 @@ inline constexpr std::int64_t sidePanelColumns = 45;  // the shown panel's width
     VALUE(std::int64_t, HORMP, 0)               /* pointer column, taken once a pass */ \
     VALUE(std::int64_t, VERMP, 0)               /* pointer row, taken once a pass */ \
     VALUE(std::int64_t, PANELZONEFLAG, 0)       /* 1 while the pointer was on the shown panel in the last pointer step */ \
+    VALUE(std::int64_t, TRAILONPANELFLAG, 0)    /* 1 once a right-button drag's trail marks the shown panel; cleared when the button is up and the panel drawn again */ \
     \
     /* The panel buttons' armed flags: 1 from a pass with button 1 down on the button until it is */ \
     /* released on it or the pointer is seen off it; cleared when the panel hides. */ \
@@ -34,7 +35,7 @@ inline constexpr std::int64_t sidePanelColumns = 45;  // the shown panel's width
     VALUE(std::int64_t, B1WASDOWN_OVERDN, 0) \
     VALUE(std::int64_t, B1WASDOWN_OVERPGDN, 0) \
     VALUE(std::int64_t, B1WASDOWN_OVERCEND, 0) \
-    VALUE(std::int64_t, B1WASDOWN, 0)  /* the strip's one armed flag: 1 once button 1 is down on any group; 0 on a release on a group or when the pointer leaves the strip */ \
+    VALUE(std::int64_t, B1WASDOWN, 0)  /* the strip's one armed flag: 1 once button 1 is down on any group; 0 on any release on the strip or when the pointer leaves it */ \
     \
     /* Scroll requests of the panel and the strip: 1 pending; set on a release, carried out and */ \
     /* cleared by the scroll step of the same pass. */ \

@@ -1,6 +1,6 @@
 // The filter, timed as whole runs of the scripted driver started cold, beside its peers:
 //  - the tree of files of a generated tree of 320,000 files filtered by "*.pdf", against
-//    grep -i -c -E '^.*\.pdf$' over the same lines in a file;
+//    grep -i -c '\.pdf$' over the same lines in a file;
 //  - the file view of a 512 MiB file filtered by a pattern that matches rarely, against
 //    xxd -c 64 FILE | grep -i -c PATTERN.
 // The driver cannot filter without first starting up and loading the view, so each run is paired
@@ -279,7 +279,7 @@ TreeBench makeTreeBench(const std::string& base) {
     for (int filter = 1; filter <= kTreeFiltersApart; ++filter) more += again;
     writeFile(tree.moreScript, more + kQuit);
     writeFile(tree.fewerScript, load + first + kQuit);
-    tree.grep = "grep -i -c -E '^.*\\.pdf$' " + tree.linesFile;
+    tree.grep = "grep -i -c '\\.pdf$' " + tree.linesFile;
     return tree;
 }
 

@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "browser/actions/action_basics.h"
+#include "browser/actions/side_panel.h"
 #include "browser/cursor_moves.h"
 #include "console/console.h"
+#include "screen/clipped_print.h"
 #include "screen/cursor_placement.h"
 #include "state/detected_input.h"
 #include "state/detection.h"
@@ -37,16 +39,19 @@ void followPressedButton() {
     if (WIDENESSINIT == 0) WIDENESSINIT = READONCEX;
     if (HIGHNESSINIT == 0) HIGHNESSINIT = READONCEY;
     if (READONCEY <= YDIMROW) {
-        locateHidden(READONCEY, READONCEX);
-        con::print(kLightShade);
+        printClipped(READONCEY, READONCEX, kLightShade);
+        if (reachesSidePanel(READONCEX)) TRAILONPANELFLAG = 1;
     }
 }
 
-// Widths compared as 4 * dx against the list's columns, so that the quarters are exact.
+// Widths compared as 4 * dx against the list's whole width, so that the quarters are exact. The
+// shown side panel counts in that width: measured against the narrowed list alone, the drag that
+// hides the panel would quit in a narrow window.
 void judgeSideways(std::int64_t column) {
+    const std::int64_t width = RIGHTSIDEPANELFLAG == -1 ? XDIMCOL + sidePanelColumns : XDIMCOL;
     const std::int64_t quarters = 4 * std::abs(WIDENESSINIT - column);
-    if (quarters >= 3 * XDIMCOL) con::endProgram();
-    if (quarters < XDIMCOL) return;
+    if (quarters >= 3 * width) con::endProgram();
+    if (quarters < width) return;
     if (column > WIDENESSINIT && RIGHTSIDEPANELFLAG == -1) SHOWRIGHTSIDEPANEL = -1;
     if (column < WIDENESSINIT && RIGHTSIDEPANELFLAG == 0 && YDIMROW >= kPanelRows) SHOWRIGHTSIDEPANEL = 1;
 }
@@ -61,6 +66,12 @@ void judgeUpDown(std::int64_t row) {
 // forgotten. With no start cell kept there is nothing to judge, and an idle pass reads no clock.
 void judgeReleasedButton() {
     BUTTON2DOWN = 0;
+    // The trail stays on the list until the list is next repainted, but the panel is never
+    // repainted whole: it is drawn again over the trail once the drag is over.
+    if (TRAILONPANELFLAG == 1) {
+        TRAILONPANELFLAG = 0;
+        redrawSidePanel();
+    }
     if (WIDENESSINIT == 0 && HIGHNESSINIT == 0) return;
     MOUSE2RELEASE = static_cast<float>(con::coarseTimer());
     const float held = MOUSE2RELEASE - MOUSE2PRESS;

@@ -36,10 +36,11 @@ std::int64_t hexLineCount(std::int64_t length) {
     return std::max<std::int64_t>((length + kHexLineBytes - 1) / kHexLineBytes, 1);
 }
 
-// A folder that cannot be entered leaves everything as it was, after the runtime's dialog.
+// A folder that cannot be entered raises the runtime's dialog; after "continue" the working
+// folder is the one browsed, which is listed again.
 void enterFolder(const std::string& name) {
-    if (!con::changeDirectory(name + SEPARATOR)) return;
     WHICHCOLUMNISSORTED = 0;
+    con::changeDirectory(name + SEPARATOR);
     PATHTOENGAGE = withSeparator(con::currentDirectory());
     // The title counts the list window's rows, without the status row that start-up's titles add.
     con::setTitle("Treloom, " + std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW) + ", revision " + REVISION +

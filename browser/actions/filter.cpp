@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "browser/actions/action_basics.h"
+#include "browser/actions/side_panel.h"
 #include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
@@ -133,7 +134,11 @@ void filterOnSlash() {
     if (ISSLASHRELEASED != 1) return;
     ISSLASHRELEASED = 0;
     markActivity();
-    F3PATTERN = DRAWBOXSHADOW3EXACTSLASH(4, 3, 10, 91, kCaption);
+    F3PATTERN = DRAWBOXSHADOW3EXACTSLASH(patternPanel.top, patternPanel.left, patternPanel.bottom,
+                                         patternPanel.right, kCaption);
+    // The list is repainted once the view is reset; what the panel and its shadow left on the
+    // side panel is not.
+    if (reachesSidePanel(patternPanel.right + 1)) redrawSidePanel();
     showBusy(kStatus);
     if (F3PATTERN.empty()) {
         removeFilter();

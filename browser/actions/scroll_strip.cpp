@@ -56,8 +56,14 @@ constexpr std::array<Group, 11> kGroups = {{
 }};
 
 // Which groups a short list keeps, first to last: the ends, then the pages, then the lines, then
-// the sort keys and Enter.
-constexpr std::array<std::size_t, kGroups.size()> kPreference = {0, 10, 1, 9, 2, 8, 3, 4, 5, 6, 7};
+// the sort keys and Enter. The two line groups are kept together or not at all, so that the strip
+// never steps a line one way only.
+constexpr std::size_t kAlone = kGroups.size();
+struct Choice {
+    std::size_t group;
+    std::size_t partner = kAlone;
+};
+constexpr std::array<Choice, 10> kPreference = {{{0}, {10}, {1}, {9}, {2, 8}, {3}, {4}, {5}, {6}, {7}}};
 
 struct Rows {
     std::int64_t first;
@@ -72,23 +78,40 @@ Rows rowsOf(const Group& group) {
 
 using Kept = std::array<bool, kGroups.size()>;
 
-// Every group keeps its rows; one that would leave the list's rows, or reach a row of a group of
-// the other end kept before it, is left out. From 29 rows on every group is kept.
+// The rows the groups kept so far take: down to lastFromTop from the top, up to firstFromBottom
+// from the bottom.
+struct Taken {
+    std::int64_t lastFromTop;
+    std::int64_t firstFromBottom;
+};
+
+// A group takes its rows unless they leave the list's rows or reach a row of a group of the other
+// end already taken.
+bool take(const Group& group, Taken& taken) {
+    const Rows rows = rowsOf(group);
+    if (rows.first < 1 || rows.last > YDIMROW) return false;
+    if (group.anchor == Anchor::top) {
+        if (rows.last >= taken.firstFromBottom) return false;
+        taken.lastFromTop = std::max(taken.lastFromTop, rows.last);
+    } else {
+        if (rows.first <= taken.lastFromTop) return false;
+        taken.firstFromBottom = std::min(taken.firstFromBottom, rows.first);
+    }
+    return true;
+}
+
+// Every group keeps its rows; one that finds no room there is left out, with its partner. From 29
+// rows on every group is kept.
 Kept keptGroups() {
     Kept kept{};
-    std::int64_t lastFromTop = 0;
-    std::int64_t firstFromBottom = YDIMROW + 1;
-    for (const std::size_t i : kPreference) {
-        const Rows rows = rowsOf(kGroups[i]);
-        if (rows.first < 1 || rows.last > YDIMROW) continue;
-        if (kGroups[i].anchor == Anchor::top) {
-            if (rows.last >= firstFromBottom) continue;
-            lastFromTop = std::max(lastFromTop, rows.last);
-        } else {
-            if (rows.first <= lastFromTop) continue;
-            firstFromBottom = std::min(firstFromBottom, rows.first);
-        }
-        kept[i] = true;
+    Taken taken{0, YDIMROW + 1};
+    for (const Choice& choice : kPreference) {
+        Taken after = taken;
+        if (!take(kGroups[choice.group], after)) continue;
+        if (choice.partner != kAlone && !take(kGroups[choice.partner], after)) continue;
+        taken = after;
+        kept[choice.group] = true;
+        if (choice.partner != kAlone) kept[choice.partner] = true;
     }
     return kept;
 }
@@ -114,7 +137,7 @@ void drawStrip(const Kept& kept) {
 }
 
 // Button 1 down on a group arms the strip; up on a group, with the strip armed, that group acts,
-// wherever the press began on the strip.
+// wherever the press began.
 void workGroupUnderPointer(const Kept& kept) {
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
         const Rows rows = rowsOf(kGroups[i]);
@@ -126,7 +149,6 @@ void workGroupUnderPointer(const Kept& kept) {
             B1WASDOWN = 1;
         } else if (B1WASDOWN == 1) {
             markActivity();
-            B1WASDOWN = 0;
             *kGroups[i].request = 1;
         }
     }
@@ -155,6 +177,9 @@ void workScrollStrip() {
     const Kept kept = keptGroups();
     drawStrip(kept);
     workGroupUnderPointer(kept);
+    // Any release on the strip disarms it, on a group or off every group, so that no group acts
+    // later without a click.
+    if (BUTTONDOWN1 == 0) B1WASDOWN = 0;
     restorePrintPosition(position);
 }
 

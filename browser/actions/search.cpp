@@ -3,6 +3,7 @@
 #include "browser/actions/search.h"
 
 #include "browser/actions/action_basics.h"
+#include "browser/actions/side_panel.h"
 #include "browser/cursor_moves.h"
 #include "state/state.h"
 #include "console/console.h"
@@ -34,7 +35,10 @@ void searchOnBackquote() {
     if (ISTILDERELEASED != 1) return;
     ISTILDERELEASED = 0;
     markActivity();
-    F3PATTERN = DRAWBOXSHADOW3EXACT(4, 3, 10, 91, kCaption);
+    F3PATTERN = DRAWBOXSHADOW3EXACT(patternPanel.top, patternPanel.left, patternPanel.bottom,
+                                    patternPanel.right, kCaption);
+    // The list is repainted below; what the panel and its shadow left on the side panel is not.
+    if (reachesSidePanel(patternPanel.right + 1)) redrawSidePanel();
     CURRENTWORD = F3PATTERN;
     con::clearKeyBuffers();
     NEEDLE = F3PATTERN + '\0';

@@ -152,6 +152,16 @@ void showOrHideSidePanel() {
     if (request == -1) hidePanel();
 }
 
+bool reachesSidePanel(std::int64_t lastColumn) { return RIGHTSIDEPANELFLAG == -1 && lastColumn > XDIMCOL; }
+
+void redrawSidePanel() {
+    if (RIGHTSIDEPANELFLAG != -1) return;
+    const int foreground = con::foreground();
+    const int background = con::background();
+    drawSidePanel(kBackground, 1, XDIMCOL + 1, YDIMROW + 1, XDIMCOL + sidePanelColumns, kCaption);
+    con::setColor(foreground, background);
+}
+
 void workSidePanelButtons() {
     if (RIGHTSIDEPANELFLAG != -1) return;
     const bool onPanel = pointerOnPanel();

@@ -2,6 +2,8 @@
 // buttons worked with mouse button 1.
 #pragma once
 
+#include <cstdint>
+
 namespace tl {
 
 // The request of a drag from the last pass: shown, the panel takes the 45 rightmost columns from
@@ -16,5 +18,15 @@ void showOrHideSidePanel();
 // step, the sort and Enter buttons set the release flag of their key; the mode button flips
 // the view and the quit button ends the program.
 void workSidePanelButtons();
+
+// Something drawn from the list's left edge up to column `lastColumn` reached onto the shown
+// panel.
+bool reachesSidePanel(std::int64_t lastColumn);
+
+// The shown panel's frame and buttons drawn again over the marks that something else left on
+// them (a search or filter panel, a drag's trail); the list beside it, the colours in force and
+// the print position stay as they are. Labels and buttons come back plain: the next pass with
+// the pointer on the panel highlights or sinks them again.
+void redrawSidePanel();
 
 }  // namespace tl

@@ -165,7 +165,7 @@ void sortBlock(std::int16_t key) {
     released = 0;
     const std::int16_t markedBefore = WHICHCOLUMNISSORTED;
     WHICHCOLUMNISSORTED = key;
-    const std::string status = "F" + std::to_string(key) + " released";
+    const std::string status = std::string("F").append(std::to_string(key)).append(" released");
     showBusy(status);
     if (POSIX_FILEDIRCOUNT >= 2) {
         if (sortEntries(key)) {
@@ -184,31 +184,30 @@ void sortBlock(std::int16_t key) {
 
 bool sortEntries(std::int16_t key) {
     const Layout& layout = kLayouts[key - 1];
-    const std::int64_t ELEMENTS = POSIX_FILEDIRCOUNT;
-    const std::int16_t GRANULARITY = kRecordLength;
-    con::MemoryBlock BENCHM = con::reserveMemory(ELEMENTS * GRANULARITY);
-    if (BENCHM.data == nullptr) {
-        con::raiseError(con::Error::OutOfMemory, "no memory block to sort " + std::to_string(ELEMENTS) + " entries");
+    const std::int64_t elements = POSIX_FILEDIRCOUNT;
+    con::MemoryBlock memory = con::reserveMemory(elements * kRecordLength);
+    if (memory.data == nullptr) {
+        con::raiseError(con::Error::OutOfMemory, "no memory block to sort " + std::to_string(elements) + " entries");
         return false;
     }
-    auto* const block = reinterpret_cast<char*>(BENCHM.data);
+    auto* const block = reinterpret_cast<char*>(memory.data);
     BlankEndedNames blankEnded;
     std::int64_t nameBytes = 0;
-    for (std::int64_t i = 0; i < ELEMENTS; ++i) {
-        char* record = block + GRANULARITY * i;
+    for (std::int64_t i = 0; i < elements; ++i) {
+        char* record = block + kRecordLength * i;
         layOut(record, layout, i + 1);
         const std::string_view name = FILENA[i + 1];
         nameBytes += static_cast<std::int64_t>(name.size());
         if (name.ends_with(' ')) blankEnded.keep(std::string_view(record, kRecordLength), name);
     }
-    QUICKSORT_GRANULARITY(block, ELEMENTS, GRANULARITY);
-    SortedColumns sorted(ELEMENTS, nameBytes);
-    for (std::int64_t i = 0; i < ELEMENTS; ++i) takeBack(block + GRANULARITY * i, layout, i + 1, blankEnded, sorted);
+    QUICKSORT_GRANULARITY(block, elements, kRecordLength);
+    SortedColumns sorted(elements, nameBytes);
+    for (std::int64_t i = 0; i < elements; ++i) takeBack(block + kRecordLength * i, layout, i + 1, blankEnded, sorted);
     FILETY = std::move(sorted.type);
     FILESI = std::move(sorted.size);
     FILETM = std::move(sorted.time);
     FILENA = std::move(sorted.name);
-    con::freeMemory(BENCHM);
+    con::freeMemory(memory);
     return true;
 }
 

@@ -24,18 +24,15 @@ namespace tl {
 
 namespace {
 
-constexpr std::int16_t kSmallest = 32;  // HORSIZE's limits
+constexpr std::int16_t kSmallest = 32;  // rowScale's limits
 constexpr std::int16_t kLargest = 78;
-
-// A number as the status lines show it: a blank where a minus sign would stand.
-std::string numberText(std::int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 // Window row r shows frame row r from its column 1 on, XDIMCOL characters: a wider window runs
 // on into the next frame row, and a row past the frame's end shows nothing.
 void showFrame(const TorusScreen& torus) {
-    const std::int64_t rows = MIN(torus.DONUTHEIGHT, YDIMROW);
+    const std::int64_t rows = MIN(torus.rows, YDIMROW);
     for (std::int64_t row = 1; row <= rows; ++row) {
-        const std::size_t start = static_cast<std::size_t>(torus.EGHTY * row + 1);
+        const std::size_t start = static_cast<std::size_t>(torus.columns * row + 1);
         locateHidden(row, 1);
         if (start < torus.frame.size()) con::print(std::string_view(torus.frame).substr(start, static_cast<std::size_t>(XDIMCOL)));
     }
@@ -46,20 +43,20 @@ void showFrame(const TorusScreen& torus) {
 void updateRate(TorusScreen& torus) {
     TIMESCROLLB = wholeSecondsSinceMidnight();
     ELAPSEDTIME = elapsedSeconds<std::int16_t>(TIMESCROLLA, TIMESCROLLB);
-    torus.FPS = static_cast<std::int64_t>(
-        std::nearbyint(static_cast<long double>(torus.RENDEREDFRAMES) / static_cast<long double>(ELAPSEDTIME)));
+    torus.framesPerSecond = static_cast<std::int64_t>(
+        std::nearbyint(static_cast<long double>(torus.renderedFrames) / static_cast<long double>(ELAPSEDTIME)));
 }
 
 // Up and Down grow and shrink the torus within its limits; a step drops the keys queued meanwhile.
 void updateSize(TorusScreen& torus) {
-    if (torus.ADJUSTTORUS == con::key::up && torus.HORSIZE < kLargest) {
-        torus.VERSIZE += 3;
-        torus.HORSIZE += 2;
+    if (torus.keyEvent == con::key::up && torus.rowScale < kLargest) {
+        torus.columnScale += 3;
+        torus.rowScale += 2;
         con::clearKeyBuffers();
     }
-    if (torus.ADJUSTTORUS == con::key::down && torus.HORSIZE > kSmallest) {
-        torus.VERSIZE -= 3;
-        torus.HORSIZE -= 2;
+    if (torus.keyEvent == con::key::down && torus.rowScale > kSmallest) {
+        torus.columnScale -= 3;
+        torus.rowScale -= 2;
         con::clearKeyBuffers();
     }
 }
@@ -68,7 +65,7 @@ void updateSize(TorusScreen& torus) {
 
 void openTorusScreen(TorusScreen& torus) {
     torus = TorusScreen{};
-    torus.frame.assign(static_cast<std::size_t>(torus.CHRNUM), ' ');
+    torus.frame.assign(static_cast<std::size_t>(torus.cells), ' ');
     TIMESCROLLA = wholeSecondsSinceMidnight();
     con::setColor(9, 0);
     const std::string blanks(static_cast<std::size_t>(XDIMCOL), ' ');
@@ -79,25 +76,25 @@ void openTorusScreen(TorusScreen& torus) {
 }
 
 bool drawTorusFrame(TorusScreen& torus) {
-    torus.ADJUSTTORUS = con::nextKeyEvent();
-    torus.RENDEREDFRAMES += 1;
-    memsetZARV(torus.frame.data(), ' ', static_cast<std::uint64_t>(torus.CHRNUM));
-    Torus(torus.frame.data(), torus.DONUTHEIGHT, torus.EGHTY, torus.A, torus.B, torus.VEROFF, torus.HOROFF,
-          torus.VERSIZE, torus.HORSIZE);
+    torus.keyEvent = con::nextKeyEvent();
+    torus.renderedFrames += 1;
+    memsetZARV(torus.frame.data(), ' ', static_cast<std::uint64_t>(torus.cells));
+    Torus(torus.frame.data(), torus.rows, torus.columns, torus.a, torus.b, torus.rowOffset, torus.columnOffset,
+          torus.columnScale, torus.rowScale);
     showFrame(torus);
-    torus.A += torus.STEPA;
-    torus.B += torus.STEPB;
-    if (torus.A > 8 * torus.PI) {
-        torus.A = 0.0f;
-        torus.B = 0.0f;
+    torus.a += torus.stepA;
+    torus.b += torus.stepB;
+    if (torus.a > 8 * kPi) {
+        torus.a = 0.0f;
+        torus.b = 0.0f;
     }
     updateRate(torus);
     updateSize(torus);
-    printClipped(YDIMROW - 1, 1, "HorSize x VerSize (use Up and Down):" + numberText(torus.HORSIZE) + " x" +
-                                     numberText(torus.VERSIZE) + " ");
-    printClipped(YDIMROW, 1, "Frames-Per-Second (real-time rendering):" + numberText(torus.FPS) + " ");
+    printClipped(YDIMROW - 1, 1, "HorSize x VerSize (use Up and Down):" + signedText(torus.rowScale) + " x" +
+                                     signedText(torus.columnScale) + " ");
+    printClipped(YDIMROW, 1, "Frames-Per-Second (real-time rendering):" + signedText(torus.framesPerSecond) + " ");
     con::display();
-    return torus.ADJUSTTORUS != con::key::esc;
+    return torus.keyEvent != con::key::esc;
 }
 
 void showTorusOnF12() {

@@ -7,23 +7,25 @@
 
 namespace tl {
 
+// Pi in the single precision the angles are kept in: they start again from 0 past 8 pi.
+inline constexpr float kPi = 3.14159274f;
+
 // What the screen keeps while it is open; every opening starts again from these values.
 struct TorusScreen {
-    std::int16_t DONUTHEIGHT = 100;          // rows of the frame
-    std::int16_t EGHTY = 302;                // columns of the frame
-    std::int16_t CHRNUM = 100 * 302;         // characters of the frame
-    std::int16_t VEROFF = 32;                // the renderer's row offset
-    std::int16_t HOROFF = 68;                // the renderer's column offset
-    std::int16_t VERSIZE = 90;               // the renderer's column scale: 3 a size step
-    std::int16_t HORSIZE = 42;               // the renderer's row scale: 2 a size step, 32 to 78
-    float A = 0.0f;                          // rotation angles in radians; B always equals A
-    float B = 0.0f;
-    float STEPA = 0.01f;                     // the angles' step a frame
-    float STEPB = 0.01f;
-    float PI = 3.14159274f;                  // the angles go back to 0 past 8 PI
-    std::int64_t RENDEREDFRAMES = 0;         // frames drawn since the screen opened
-    std::int64_t FPS = 0;                    // their average rate, as the second status line shows it
-    std::int64_t ADJUSTTORUS = 0;            // the key event taken in the current frame
+    std::int16_t rows = 100;                 // rows of the frame
+    std::int16_t columns = 302;              // columns of the frame
+    std::int16_t cells = 100 * 302;          // characters of the frame
+    std::int16_t rowOffset = 32;             // the renderer's row offset
+    std::int16_t columnOffset = 68;          // the renderer's column offset
+    std::int16_t columnScale = 90;           // the renderer's column scale: 3 a size step
+    std::int16_t rowScale = 42;              // the renderer's row scale: 2 a size step, 32 to 78
+    float a = 0.0f;                          // rotation angles in radians; b always equals a
+    float b = 0.0f;
+    float stepA = 0.01f;                     // the angles' step a frame
+    float stepB = 0.01f;
+    std::int64_t renderedFrames = 0;         // frames drawn since the screen opened
+    std::int64_t framesPerSecond = 0;        // their average rate, as the second status line shows it
+    std::int64_t keyEvent = 0;               // the key event taken in the current frame
     std::string frame;                       // the TorusFrame, row by row
 };
 

@@ -1,8 +1,6 @@
 // TrueType glyphs through stb_truetype, on Windows, where FreeType is not at hand. The line's
 // metrics are rounded as FreeType rounds them, so that both systems set glyphs on the same row.
 // The font was measured when it was loaded, which checked that its tables lie within the file.
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
 #include <stb_truetype.h>
 
 #include <cmath>

@@ -45,6 +45,14 @@ void put(Page& page, int row, int column, std::string_view text, std::uint8_t fo
     }
 }
 
+// One row of the double-line frame: its two edge characters with `fill` between them.
+std::string frameRow(char first, char fill, char last, int width) {
+    std::string row(static_cast<std::size_t>(width), fill);
+    row.front() = first;
+    row.back() = last;
+    return row;
+}
+
 }  // namespace
 
 DialogButtons drawDialog(Page& page, std::string_view message) {
@@ -65,10 +73,10 @@ DialogButtons drawDialog(Page& page, std::string_view message) {
 
     const int top = (page.rows - height) / 2 + 1;
     const int left = (page.columns - width) / 2 + 1;
-    const std::string inner(static_cast<std::size_t>(width - 2), ' ');
-    put(page, top, left, "\xC9" + std::string(width - 2, '\xCD') + "\xBB", boxForeground, boxBackground);
-    for (int row = top + 1; row < top + height - 1; ++row) put(page, row, left, "\xBA" + inner + "\xBA", boxForeground, boxBackground);
-    put(page, top + height - 1, left, "\xC8" + std::string(width - 2, '\xCD') + "\xBC", boxForeground, boxBackground);
+    const std::string inner = frameRow('\xBA', ' ', '\xBA', width);
+    put(page, top, left, frameRow('\xC9', '\xCD', '\xBB', width), boxForeground, boxBackground);
+    for (int row = top + 1; row < top + height - 1; ++row) put(page, row, left, inner, boxForeground, boxBackground);
+    put(page, top + height - 1, left, frameRow('\xC8', '\xCD', '\xBC', width), boxForeground, boxBackground);
     put(page, top, left + (width - static_cast<int>(heading.size())) / 2, heading, boxForeground, boxBackground);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         put(page, top + 2 + static_cast<int>(i), left + 1 + margin, lines[i], boxForeground, boxBackground);

@@ -3,12 +3,14 @@
 // their descriptors.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "platform/system.h"
 
@@ -25,7 +27,10 @@ static_assert(sizeof(EntryBatch::records) / kSmallestRecord <= kEntriesPerBatch)
 
 int descriptor(Folder folder) { return static_cast<int>(folder.handle); }
 
-Folder folderOf(int descriptor) { return Folder{descriptor >= 0 ? descriptor : -1}; }
+Folder folderOf(int descriptor) {
+    if (descriptor >= 0) return Folder{descriptor};
+    return Folder{-1, errno == EMFILE || errno == ENFILE};
+}
 
 EntryKind listedKind(unsigned char type) {
     switch (type) {
@@ -51,6 +56,12 @@ Folder openFolderAt(Folder parent, const char* name) { return folderOf(openat(de
 
 void closeFolder(Folder folder) {
     if (folder.isOpen()) close(descriptor(folder));
+}
+
+std::size_t handleLimit() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(limit.rlim_cur);
 }
 
 Folder duplicateFolder(Folder folder) { return folderOf(fcntl(descriptor(folder), F_DUPFD_CLOEXEC, 0)); }

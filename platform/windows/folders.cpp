@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/system.h"
@@ -110,9 +111,10 @@ Folder openFullPath(std::wstring full) {
                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     open->hasEntry = open->search != INVALID_HANDLE_VALUE;
     // Only a drive's root lists no entry at all, not even "." and "..".
-    if (!open->hasEntry && (GetLastError() != ERROR_FILE_NOT_FOUND || !isFolder(open->path))) {
+    const DWORD error = open->hasEntry ? ERROR_SUCCESS : GetLastError();
+    if (!open->hasEntry && (error != ERROR_FILE_NOT_FOUND || !isFolder(open->path))) {
         delete open;
-        return Folder{};
+        return Folder{-1, error == ERROR_TOO_MANY_OPEN_FILES};
     }
     return Folder{reinterpret_cast<std::intptr_t>(open)};
 }
@@ -129,6 +131,9 @@ void closeFolder(Folder folder) {
     if (open->search != INVALID_HANDLE_VALUE) FindClose(open->search);
     delete open;
 }
+
+// A folder's handle is a find handle, which memory alone bounds.
+std::size_t handleLimit() { return std::numeric_limits<std::size_t>::max(); }
 
 // Statuses are taken by path, so the path is all that the new handle needs.
 Folder duplicateFolder(Folder folder) {

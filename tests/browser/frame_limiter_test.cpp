@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "browser/main_loop.h"
-#include "state/state.h"
 #include "console/headless/headless.h"
-#include "core/date_texts.h"
-#include "pass_fixture.h"
 #include "console/key_codes.h"
+#include "core/date_texts.h"
+#include "state/state.h"
+#include "tests/browser/pass_fixture.h"
 
 namespace {
 

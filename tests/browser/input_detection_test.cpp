@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "browser/main_loop.h"
-#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "pass_fixture.h"
+#include "state/state.h"
+#include "tests/browser/pass_fixture.h"
 
 namespace {
 

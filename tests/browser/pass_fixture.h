@@ -9,10 +9,11 @@
 #include <string>
 
 #include "browser/main_loop.h"
-#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
+#include "state/state.h"
+#include "tests/support/trimmed.h"
 
 namespace pass_test {
 
@@ -72,10 +73,7 @@ inline void passAt(double seconds) {
     tl::MAINLOOPPASS();
 }
 
-inline std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using testing_support::trimmed;
 
 inline std::string statusRow() { return trimmed(con::headless::rowText(kRows + 1)); }
 

@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "browser/main_loop.h"
-#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "core/number_texts.h"
 #include "screen/list_window.h"
 #include "screen/status_row.h"
+#include "state/state.h"
 #include "tests/browser/pass_fixture.h"
+#include "tests/support/trimmed.h"
 
 namespace search_test {
 
@@ -65,14 +66,16 @@ inline std::vector<std::string> smallTree() {
 }
 
 // The view shown as start-up leaves it: the directory view from its first line, the cursor line
-// on row 1; the tree of files loaded in the tree slot.
-inline void freshBrowser(const std::vector<std::string>& directory, const std::vector<std::string>& tree) {
+// on row 1; the tree of files loaded in the tree slot. The list window is 100 x 14 unless asked
+// otherwise.
+inline void freshBrowser(const std::vector<std::string>& directory, const std::vector<std::string>& tree,
+                         int columns = kColumns, int rows = kRows) {
     con::headless::reset({.startTime = "2023-01-08 12:00:00"});
     tl::resetState();
-    con::newScreen(kColumns, kRows + 1);
-    tl::XDIMCOL = kColumns;
-    tl::YDIMROW = kRows;
-    tl::FILEARRAYWINDOW.resize(kRows);
+    con::newScreen(columns, rows + 1);
+    tl::XDIMCOL = columns;
+    tl::YDIMROW = rows;
+    tl::FILEARRAYWINDOW.resize(rows);
     tl::FILEARRAY.items() = directory;
     tl::FILECOUNT = tl::FILECOUNT_DIR = tl::FILEARRAY.size();
     tl::FIELDLINENUM = tl::FIELDLINENUM_DIR = static_cast<std::int64_t>(tl::ADDCOMMAS(tl::FILECOUNT).size());
@@ -118,10 +121,7 @@ inline int browse(const std::string& script) {
     });
 }
 
-inline std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using testing_support::trimmed;
 
 // Window rows first to last as shown, each without its trailing blanks, one per line.
 inline std::string shownRows(int first, int last) {

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/core/fixture_folders.h"
+#include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -175,6 +177,28 @@ TEST_F(DirectoryReader, EveryRecordOfABigFolderCarriesItsOwnStatus) {
     }
 }
 
+// Under low limits of open descriptors the status workers take fewer handles, or none: every
+// entry still becomes its record, every time.
+TEST_F(DirectoryReader, EveryEntryIsReadUnderALowDescriptorLimit) {
+    const std::string big = fixture.folder("big");
+    for (int size = 0; size < 3000; ++size) testing_fixtures::sizedFile(fixture.file("big/" + std::to_string(size)), size);
+    GuardedPool whole(kDirEntryRecordSize * 4000);
+    read(big, whole);
+    ASSERT_EQ(count, 3002);
+    const std::vector<std::uint8_t> records(whole.bytes.begin(), whole.bytes.begin() + used);
+    for (const unsigned limit : {8u, 16u, 32u}) {
+        for (int round = 0; round < 3; ++round) {
+            GuardedPool pool(kDirEntryRecordSize * 4000);
+            {
+                const testing_fixtures::DescriptorLimit limited(limit);
+                read(big, pool);
+            }
+            EXPECT_EQ(count, 3002) << limit;
+            EXPECT_TRUE(std::equal(records.begin(), records.end(), pool.bytes.begin())) << limit;
+        }
+    }
+}
+
 TEST_F(DirectoryReader, PathThatIsNoFolderLeavesThePoolUntouched) {
     const std::string file = fixture.file("plain", "text");
     for (const std::string& path : {file, fixture / "missing"}) {
@@ -183,6 +207,36 @@ TEST_F(DirectoryReader, PathThatIsNoFolderLeavesThePoolUntouched) {
         EXPECT_EQ(count, 0) << path;
         EXPECT_EQ(used, 0) << path;
         EXPECT_EQ(pool.bytes[0], 0xA5) << path;
+    }
+}
+
+// A folder with search permission whose entries cannot be read still gives its own "." and its
+// parent's "..", from their statuses.
+TEST_F(DirectoryReader, UnreadableFolderGivesDotAndDotDot) {
+    struct stat parent;
+    ASSERT_EQ(stat(fixture.path().c_str(), &parent), 0);
+    for (const mode_t mode : {mode_t{0111}, mode_t{0333}}) {
+        SCOPED_TRACE(mode);
+        const std::string folder = fixture.folder("sealed" + std::to_string(mode));
+        fixture.file("sealed" + std::to_string(mode) + "/inside", "i");
+        fixture.touch("sealed" + std::to_string(mode), "2023-01-08 17:13:21");
+        struct stat self;
+        ASSERT_EQ(stat(folder.c_str(), &self), 0);
+        ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+        const testing_support::WithoutFileOverride asAnyUser;
+        GuardedPool pool(1 << 16);
+        read(folder, pool);
+        ASSERT_EQ(count, 2);
+        EXPECT_EQ(used, 2 * kDirEntryRecordSize);
+        const Record dot = recordAt(pool.bytes, 0);
+        const Record dotDot = recordAt(pool.bytes, 1);
+        EXPECT_EQ(dot.name, ".");
+        EXPECT_EQ(dot.type, 1);
+        EXPECT_EQ(dot.size, self.st_size);
+        EXPECT_EQ(dot.time, "Sun Jan  8 17:13:21 2023");
+        EXPECT_EQ(dotDot.name, "..");
+        EXPECT_EQ(dotDot.type, 1);
+        EXPECT_EQ(dotDot.size, parent.st_size);
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/tree_walkers.h"
 #include "tests/core/fixture_folders.h"
+#include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -99,7 +100,7 @@ TEST(FileTypeTally, AFileWithoutReadPermissionStillGivesItsLength) {
     TempFolder tree;
     const std::string locked = tree.file("locked.pdf", "123456");
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
-    const testing_fixtures::WithoutFileOverride asAnyUser;
+    const testing_support::WithoutFileOverride asAnyUser;
     ASSERT_EQ(open(locked.c_str(), O_RDONLY), -1) << "the fixture file must not be readable";
 
     EXPECT_EQ(tally(treeLines(tree.path()), {"*.PDF"}), (std::vector<FileTypeTally>{{1, 6}}));
@@ -114,7 +115,7 @@ TEST(FileTypeTally, APathWithoutALengthCountsWithNoBytes) {
     ASSERT_EQ(chmod(folder.c_str(), 0), 0);
     std::vector<std::string> lines;
     {
-        const testing_fixtures::WithoutFileOverride asAnyUser;
+        const testing_support::WithoutFileOverride asAnyUser;
         lines = treeLines(tree.path());
     }
     ASSERT_EQ(std::remove(gone.c_str()), 0);

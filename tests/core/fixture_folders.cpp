@@ -7,9 +7,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -29,21 +28,6 @@ void setZone(const char* value) {
     testing_support::setEnvironment("TZ", value);
     os::loadTimeZone();
 }
-
-#ifndef _WIN32
-
-constexpr unsigned kFileOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-
-bool readCapabilities(__user_cap_data_struct (&data)[2]) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return syscall(SYS_capget, &header, data) == 0;
-}
-
-bool writeCapabilities(__user_cap_data_struct (&data)[2]) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return syscall(SYS_capset, &header, data) == 0;
-}
-#endif
 
 }  // namespace
 
@@ -90,21 +74,19 @@ void namedPipe(const std::string& path) {
     if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make the pipe " + path);
 }
 
-WithoutFileOverride::WithoutFileOverride() {
-    __user_cap_data_struct data[2];
-    if (!readCapabilities(data)) throw std::runtime_error("cannot read the capabilities");
-    savedEffective_[0] = data[0].effective;
-    savedEffective_[1] = data[1].effective;
-    data[0].effective &= ~kFileOverrides;
-    if (!writeCapabilities(data)) throw std::runtime_error("cannot set the capabilities");
+DescriptorLimit::DescriptorLimit(unsigned most) {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) throw std::runtime_error("cannot read the descriptor limit");
+    saved_ = limit.rlim_cur;
+    limit.rlim_cur = most;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) throw std::runtime_error("cannot set the descriptor limit");
 }
 
-WithoutFileOverride::~WithoutFileOverride() {
-    __user_cap_data_struct data[2];
-    if (!readCapabilities(data)) return;
-    data[0].effective = savedEffective_[0];
-    data[1].effective = savedEffective_[1];
-    writeCapabilities(data);
+DescriptorLimit::~DescriptorLimit() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = saved_;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 #endif

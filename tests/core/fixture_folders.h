@@ -1,5 +1,5 @@
 // Helpers for the reader and walker tests: a fixed local time zone, files of a given size,
-// named pipes, a folder's own entry order, and work without the superuser's file override.
+// named pipes, a folder's own entry order and a low limit of open descriptors.
 #pragma once
 
 #include <string>
@@ -27,22 +27,21 @@ void sizedFile(const std::string& path, long long size);
 // The folder's entry names in the order the folder yields them, "." and ".." included or not.
 std::vector<std::string> yieldOrder(const std::string& folder, bool withDots);
 
-// Named pipes and the superuser's file override are POSIX systems' alone.
+// Named pipes and limits of open descriptors are POSIX systems' alone.
 #ifndef _WIN32
 
 void namedPipe(const std::string& path);
 
-// While the object lives, permission bits bind even the superuser (its override of file
-// permissions is set aside), so a folder without read permission cannot be opened.
-class WithoutFileOverride {
+// While the object lives, the process may hold at most `most` descriptors open at once.
+class DescriptorLimit {
 public:
-    WithoutFileOverride();
-    ~WithoutFileOverride();
-    WithoutFileOverride(const WithoutFileOverride&) = delete;
-    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
+    explicit DescriptorLimit(unsigned most);
+    ~DescriptorLimit();
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
 
 private:
-    unsigned savedEffective_[2] = {0, 0};
+    unsigned long long saved_ = 0;
 };
 
 #endif

@@ -45,6 +45,16 @@ TEST_F(NumberTexts, NumberWidthCountsTheCommas) {
     for (const Case& c : cases) EXPECT_EQ(numberWidth(c.count), c.width) << c.count;
 }
 
+// The readouts keep a column for the sign: a blank before a number that is not negative.
+TEST_F(NumberTexts, SignedTextKeepsTheSignsColumn) {
+    struct Case {
+        std::int64_t n;
+        const char* text;
+    };
+    const Case cases[] = {{0, " 0"}, {42, " 42"}, {-42, "-42"}, {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}};
+    for (const Case& c : cases) EXPECT_EQ(signedText(c.n), c.text) << c.n;
+}
+
 TEST_F(NumberTexts, DotFieldIsAlwaysItsWidth) {
     FIELDLINELEN = 19;
     struct Case {

@@ -15,12 +15,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/core/fixture_folders.h"
+#include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -233,7 +235,7 @@ TEST_F(TreeWalkers, UnreadableSubFolderIsALeaf) {
     struct stat status;
     ASSERT_EQ(stat(locked.c_str(), &status), 0);
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
-    const testing_fixtures::WithoutFileOverride asAnyUser;
+    const testing_support::WithoutFileOverride asAnyUser;
 
     Counts counts;
     EXPECT_EQ(consoleWalk(start, 0, counts), "FLDR:" + start + "/\nFILE:" + locked + "\n");
@@ -424,6 +426,55 @@ TEST_F(TreeWalkers, RootFolderIsTheEmptyPath) {
     }
     expected += "counts 2 2 1\n" + folderLines + "file 000,000,000,001,234 [KB]  2023_01/Jan-08_17:13:21  /a\n";
     EXPECT_EQ(output, expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Few descriptors
+// ---------------------------------------------------------------------------------------------
+
+// Six files and, below depth levels, five folders filled the same way, in every folder.
+void fillTree(testing_support::TempFolder& fixture, const std::string& folder, int depth) {
+    for (int i = 0; i < 6; ++i) fixture.file(folder + "/f" + std::to_string(i), std::string(static_cast<std::size_t>(i), 'x'));
+    if (depth == 0) return;
+    for (int i = 0; i < 5; ++i) fillTree(fixture, folder + "/s" + std::to_string(i), depth - 1);
+}
+
+// The start-up walk and the files walk under low limits of open descriptors: the status workers
+// never keep the walk out of a folder, so that every path is printed and every file line written,
+// every time.
+TEST_F(TreeWalkers, EveryPathIsWalkedUnderALowDescriptorLimit) {
+    fillTree(fixture, "T", 4);
+    const std::string start = fixture / "T";
+    struct Walked {
+        std::string console;
+        std::vector<std::string> startLines;  // the pool lines of the start-up walk
+        std::vector<std::string> fileLines;   // those of the files walk
+        bool operator==(const Walked&) const = default;
+    };
+    const auto walkAll = [&start](unsigned limit) {
+        Pool startup(1 << 21);
+        Pool files(1 << 21);
+        Counts counts;
+        ::testing::internal::CaptureStdout();
+        {
+            std::optional<testing_fixtures::DescriptorLimit> limited;
+            if (limit != 0) limited.emplace(limit);
+            treedumpMOREandPOOL(start.c_str(), 0, 0, counts.entries, counts.folders, counts.files, startup.count,
+                                startup.bytes.data(), startup.capacity, startup.used, nullptr);
+            treedumpPOOL(start.c_str(), 0, 0, files.count, files.bytes.data(), files.capacity, files.used);
+        }
+        return Walked{::testing::internal::GetCapturedStdout(), startup.lines(), files.lines()};
+    };
+    const Walked whole = walkAll(0);
+    ASSERT_EQ(whole.fileLines.size(), 4686u);
+    for (const unsigned limit : {16u, 32u, 64u}) {
+        for (int round = 0; round < 3; ++round) {
+            const Walked walked = walkAll(limit);
+            EXPECT_EQ(std::count(walked.console.begin(), walked.console.end(), '\n'), 5467) << limit;
+            EXPECT_EQ(walked.fileLines.size(), whole.fileLines.size()) << limit;
+            EXPECT_TRUE(walked == whole) << limit;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // Folders through the platform seam: entries in batches, statuses relative to an open folder,
-// folder identities, and a folder that is removed while it is open.
+// folder identities, a folder that is removed while it is open, and one that finds no handle.
 #include "platform/system.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,8 +88,28 @@ TEST(FolderEntries, APathThatIsNoFolderDoesNotOpen) {
                           Case{"", false}}) {
         const os::Folder open = os::openFolder(c.path.c_str());
         EXPECT_EQ(open.isOpen(), c.opens) << c.path;
+        EXPECT_FALSE(open.outOfHandles) << c.path;
         os::closeFolder(open);
     }
+}
+
+// With every descriptor that the limit allows in use (0 to 2, the standard ones), a folder does
+// not open, and says that handles are what it lacks; the limit is the one set.
+TEST(FolderEntries, AFolderThatFindsNoHandleSaysSo) {
+    TempFolder folder;
+    folder.folder("sub");
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = 3;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const os::Folder open = os::openFolder(folder.path().c_str());
+    const std::size_t most = os::handleLimit();
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_FALSE(open.isOpen());
+    EXPECT_TRUE(open.outOfHandles);
+    EXPECT_EQ(most, 3u);
+    os::closeFolder(open);
 }
 
 TEST(FolderStatus, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFolder) {

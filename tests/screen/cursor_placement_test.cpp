@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/page.h"
-#include "screen_test_support.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screen_test_support.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 

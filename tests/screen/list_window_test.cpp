@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen_test_support.h"
+#include "tests/screen/screen_test_support.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

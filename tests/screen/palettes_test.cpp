@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen_test_support.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 

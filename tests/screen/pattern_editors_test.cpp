@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "screen_test_support.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 
@@ -159,6 +159,39 @@ TEST_F(PatternEditor, TheEndingKeyPressedAgainWhileFinishingResumesEditing) {
     search(keys({"type abd", kLeft, kEndSearch, "down 96", "type c", "up 96"}));
     EXPECT_EQ(edited, "abcd");
     EXPECT_EQ(cursorColumn, kColumn + 3);
+}
+
+// Where the field runs past the screen's right edge the text slides left just far enough to keep
+// the cursor on the screen; a field below the screen's last row is edited unseen. No placement
+// leaves the screen.
+TEST_F(PatternEditor, AFieldRunningOffTheScreenKeepsTheCursorOnIt) {
+    struct Case {
+        int columns;
+        int rows;
+        std::string script;
+        std::string row6;
+        int cursor;
+    };
+    const std::string typed = "type abcdefghijklmnopqrst";
+    const Case cases[] = {
+        {16, 6, keys({typed}), "    jklmnopqrst", 16},
+        {16, 6, keys({typed, kHome}), "    abcdefghijkl", 5},
+        {16, 6, keys({typed, kLeft, kLeft, kLeft, kLeft, kLeft}), "    efghijklmnop", 16},
+        {16, 6, keys({typed, kHome, kRight, kRight}), "    abcdefghijkl", 7},
+        {5, 6, keys({typed}), "", 5},
+        {4, 6, keys({typed}), "", 1},
+        {100, 4, keys({typed}), "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + ": " + c.script);
+        freshWindow(c.columns, c.rows);
+        tl::INPUTLINE_TEXT.clear();
+        search(c.script + kEndSearch + "\n");
+        EXPECT_TRUE(con::headless::dialogs().empty()) << con::headless::dialogs().front().message;
+        EXPECT_EQ(edited, "abcdefghijklmnopqrst");
+        EXPECT_EQ(screen_test::trimmed(con::headless::rowText(6)), c.row6);
+        EXPECT_EQ(cursorColumn, c.cursor);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "state/state.h"
+#include "tests/support/trimmed.h"
 
 namespace screen_test {
 
@@ -30,10 +31,7 @@ inline void fillPage(char code) {
     }
 }
 
-inline std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using testing_support::trimmed;
 
 // Rows first to last of the page, each without its trailing blanks, one per line.
 inline std::string rows(int first, int last) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_test_support.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 

@@ -59,12 +59,13 @@ TEST(DragGestures, SidewaysDragsQuitOrAskForTheSidePanel) {
     struct Case {
         const char* name;
         int rows;
-        int columns;  // of the list, on a page of 186
+        int columns;  // of the list, on a page of `window` columns
         bool panelShown;
         int from;
         int to;
         std::int64_t request;  // SHOWRIGHTSIDEPANEL after the release
         bool quits;
+        int window = 186;
     };
     const Case cases[] = {
         // 186 columns with the panel hidden: a quarter is 47 columns, three quarters 140.
@@ -76,13 +77,24 @@ TEST(DragGestures, SidewaysDragsQuitOrAskForTheSidePanel) {
         {"140 to the left", 48, 186, false, 170, 30, 0, true},
         {"140 to the right", 48, 186, false, 10, 150, 0, true},
         {"50 to the right with the panel hidden", 48, 186, false, 10, 60, 0, false},
-        // 141 columns with the panel shown: a quarter is 36 columns, three quarters 106.
-        {"36 to the right", 48, 141, true, 10, 46, -1, false},
-        {"35 to the right", 48, 141, true, 10, 45, 0, false},
-        {"105 to the right", 48, 141, true, 10, 115, -1, false},
-        {"106 to the right", 48, 141, true, 10, 116, 0, true},
-        {"106 to the left", 48, 141, true, 120, 14, 0, true},
+        // 141 columns beside the shown panel: the quarters are still those of 186 columns.
+        {"47 to the right", 48, 141, true, 10, 57, -1, false},
+        {"46 to the right", 48, 141, true, 10, 56, 0, false},
+        {"139 to the right", 48, 141, true, 10, 149, -1, false},
+        {"140 to the right", 48, 141, true, 10, 150, 0, true},
+        {"140 to the left", 48, 141, true, 150, 10, 0, true},
         {"50 to the left with the panel shown", 48, 141, true, 120, 70, 0, false},
+        // 55 columns beside the panel in a window of 100: a quarter is 25 columns, three quarters 75.
+        {"50 to the right in 100 columns", 48, 55, true, 20, 70, -1, false, 100},
+        {"25 to the right in 100 columns", 48, 55, true, 20, 45, -1, false, 100},
+        {"24 to the right in 100 columns", 48, 55, true, 20, 44, 0, false, 100},
+        {"74 to the right in 100 columns", 48, 55, true, 10, 84, -1, false, 100},
+        {"75 to the right in 100 columns", 48, 55, true, 10, 85, 0, true, 100},
+        // 5 columns beside the panel in a window of 50: a quarter is 13 columns, three quarters 38.
+        {"4 to the right in 50 columns", 48, 5, true, 2, 6, 0, false, 50},
+        {"13 to the right in 50 columns", 48, 5, true, 2, 15, -1, false, 50},
+        {"37 to the right in 50 columns", 48, 5, true, 2, 39, -1, false, 50},
+        {"38 to the right in 50 columns", 48, 5, true, 2, 40, 0, true, 50},
         // 184 columns: exactly a quarter (46) and exactly three quarters (138) count.
         {"exactly a quarter", 48, 184, false, 170, 124, 1, false},
         {"just under three quarters", 48, 184, false, 170, 33, 1, false},
@@ -90,7 +102,7 @@ TEST(DragGestures, SidewaysDragsQuitOrAskForTheSidePanel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        listOf(100, c.rows, c.columns, 186);
+        listOf(100, c.rows, c.columns, c.window);
         tl::RIGHTSIDEPANELFLAG = c.panelShown ? -1 : 0;
         tl::RIBBONFLAG = c.panelShown ? 1 : 0;
         dragRight(c.from, 10, c.to, 10, 1.0, 1.5);

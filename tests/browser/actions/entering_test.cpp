@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,10 @@
 #include "console/headless/headless.h"
 #include "core/date_texts.h"
 #include "core/file_view_lines.h"
+#include "core/number_texts.h"
 #include "screen/palettes.h"
 #include "tests/browser/listing_fixture.h"
+#include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -368,26 +372,124 @@ TEST_F(Entering, ShownFileStaysOpenUntilTheNextOpens) {
     EXPECT_TRUE(headless::dialogs().empty());
 }
 
-// A listed folder that has gone: the runtime's dialog, and after "continue" the directory view,
-// its sorted-column marker, the title and the working folder all stay as they were.
-TEST_F(Entering, FolderThatCannotBeEnteredLeavesTheView) {
-    folder.folder("gone");
-    list(folder.path());
-    con::setTitle("title before");
-    tl::WHICHCOLUMNISSORTED = 4;
-    cursorOn("gone");
-    std::filesystem::remove(folder / "gone");
-    const std::string before = screenRows();
-    releaseEnter();
-    ASSERT_EQ(headless::dialogs().size(), 1u);
-    EXPECT_EQ(headless::dialogs()[0].message, "Path not found: gone" + std::string(1, tl::SEPARATOR));
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
-    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
-    EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 4);
-    EXPECT_EQ(con::title(), "title before");
-    EXPECT_EQ(screenRows(), before);
-    EXPECT_EQ(tl::FILEARRAY[lineOf("gone")].substr(58), "gone");
+// A listed folder that cannot be entered, because it has gone or lacks search permission: the
+// runtime's dialog, and after "continue" the same folder listed again from its first line under
+// the directory title, without the sorted-column marker, the done status naming the trigger.
+TEST_F(Entering, FolderThatCannotBeEnteredIsListedAgain) {
+    struct Case {
+        const char* name;
+        bool removed;  // else its search permission is taken away
+    };
+    std::vector<Case> cases = {{"gone", true}};
+#ifndef _WIN32
+    cases.push_back({"locked", false});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.folder(c.name);
+        folder.file("other.txt", "o");
+        list(folder.path());
+        con::setTitle("title before");
+        tl::WHICHCOLUMNISSORTED = 4;
+        tl::FILE_FRAME_Y = 2;
+        cursorOn(c.name);
+        const std::size_t dialogs = headless::dialogs().size();
+        if (c.removed) {
+            std::filesystem::remove(path);
+            releaseEnter();
+        } else {
+#ifndef _WIN32
+            ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+            const testing_support::WithoutFileOverride asAnyUser;
+            releaseEnter();
+#endif
+        }
+        ASSERT_EQ(headless::dialogs().size(), dialogs + 1);
+        EXPECT_EQ(headless::dialogs().back().message, "Path not found: " + std::string(c.name) + tl::SEPARATOR);
+        EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
+        EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + folder.path() + tl::SEPARATOR);
+        EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
+        EXPECT_EQ(tl::FILE_FRAME_Y, 1);
+        EXPECT_EQ(tl::CURRENTLINE, 1);
+        EXPECT_EQ(headless::rowText(1).substr(0, tl::FILEARRAY[1].size()), tl::FILEARRAY[1]);
+        EXPECT_TRUE(status().starts_with(doneStatus("Enter released"))) << status();
+        bool listed = false;
+        for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) listed = listed || tl::FILENA[k] == c.name;
+        EXPECT_EQ(listed, !c.removed);
+        EXPECT_NE(lineOf("other.txt"), 0);
+    }
 }
+
+// chmod, and paths beyond the system's length for a path, are POSIX systems' alone.
+#ifndef _WIN32
+
+// A folder entered that cannot be read whole shows what it can: one with search permission but
+// without read permission its "." and "..", one deeper than the system's longest path all its
+// entries, under its full path. ".." then leads back.
+TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
+    // A browsed folder whose path is some 3,900 bytes long: a folder in it goes past 4,096.
+    std::string relative;
+    for (char part = 'a'; folder.path().size() + relative.size() < 3900; ++part) {
+        relative += (relative.empty() ? "" : "/") + std::string(200, part);
+    }
+    const std::string deep = folder.folder(relative);
+    const std::string longName(250, 'L');
+    std::filesystem::current_path(deep);
+    std::filesystem::create_directory(longName);
+    std::ofstream(longName + "/inside.txt") << "1234";
+    std::filesystem::create_directory(longName + "/sub");
+
+    folder.file("sealed/hidden.txt", "h");
+    ASSERT_EQ(chmod((folder / "sealed").c_str(), 0111), 0);
+    const testing_support::WithoutFileOverride asAnyUser;
+
+    struct Case {
+        std::string parent;
+        std::string name;
+        std::vector<std::string> entries;  // sorted
+        std::int64_t folders;
+        std::int64_t files;
+    };
+    const Case cases[] = {
+        {folder.path(), "sealed", {".", ".."}, 2, 0},
+        {deep, longName, {".", "..", "inside.txt", "sub"}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list(c.parent);
+        cursorOn(c.name);
+        releaseEnter();
+        EXPECT_TRUE(headless::dialogs().empty());
+        const std::string entered = c.parent + tl::SEPARATOR + c.name + tl::SEPARATOR;
+        EXPECT_EQ(tl::PATHTOENGAGE, entered);
+        EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + entered);
+        std::vector<std::string> names;
+        for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) names.push_back(std::string(tl::FILENA[k]));
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.entries);
+        const std::int64_t n = tl::POSIX_FILEDIRCOUNT;
+        const std::vector<std::string> footer = {"", "Path:        " + entered,
+                                                 "Directories: " + tl::ADDCOMMASPADDEDLEN(c.folders),
+                                                 "Files:       " + tl::ADDCOMMASPADDEDLEN(c.files)};
+        for (std::int64_t line = 1; line <= n + 4; ++line) {
+            const std::string shown = line <= n ? tl::FILEARRAY[line] : footer[static_cast<std::size_t>(line - n - 1)];
+            EXPECT_EQ(headless::rowText(static_cast<int>(line)).substr(0, std::min<std::size_t>(shown.size(), 186)),
+                      shown.substr(0, 186)) << line;
+        }
+        EXPECT_EQ(tl::FILEARRAY[n + 2], footer[1]);
+
+        cursorOn("..");
+        releaseEnter();
+        EXPECT_EQ(tl::PATHTOENGAGE, c.parent + tl::SEPARATOR);
+        EXPECT_NE(lineOf(c.name), 0);
+    }
+    // The deep folder is removed by a short path, as its full path is too long.
+    std::filesystem::current_path(deep);
+    std::filesystem::remove_all(longName);
+}
+
+#endif
 
 // Windows keeps a folder that is in use from removal.
 #ifndef _WIN32

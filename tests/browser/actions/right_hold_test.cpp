@@ -14,23 +14,20 @@
 #include "browser/listing_model.h"
 #include "browser/popular_formats.h"
 #include "browser/runtime_errors.h"
-#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "state/state.h"
 #include "tests/browser/listing_fixture.h"
 #include "tests/browser/pass_fixture.h"
+#include "tests/support/trimmed.h"
 
 namespace {
 
 namespace headless = con::headless;
+using testing_support::trimmed;
 using pass_test::passAt;
 
 constexpr const char* kHeld = "Held 'RightButton' for 4 seconds";
-
-std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 // Columns first to first + count - 1 of a dumped row, whose cells are UTF-8 characters.
 std::string cells(const std::string& row, std::size_t first, std::size_t count) {

@@ -91,7 +91,8 @@ TEST(ScrollStripAt29Rows, FillsEveryRowWithNoFiller) {
 }
 
 // Under 29 rows the groups that fit keep their own rows: the ends first, then the pages, the
-// lines, and the sort keys and Enter last. A click acts by the group shown on its row.
+// lines (both or neither), and the sort keys and Enter last. A click acts by the group shown on
+// its row.
 TEST(ScrollStripInShortWindows, ShowsTheGroupsThatFitEachOnItsOwnRows) {
     struct Case {
         int rows;
@@ -106,7 +107,8 @@ TEST(ScrollStripInShortWindows, ShowsTheGroupsThatFitEachOnItsOwnRows) {
          18, {31, 2, 30}},
         {24, "[T][O][P]" + S + "[P][G][U][P]" + S + "[U][P]" + S + "[1][D][N]" + S + "[P][G][D][N]" + S + "[E][N][D]", 14,
          {31, 2, 30}},
-        {20, "[T][O][P]" + S + "[P][G][U][P]" + S + "[U][P]" + S + "[P][G][D][N]" + S + "[E][N][D]", 13, {50, 1, 50}},
+        {21, "[T][O][P]" + S + "[P][G][U][P]" + S + S + S + S + "[1][P][G][D][N]" + S + "[E][N][D]", 10, {30, 1, 30}},
+        {20, "[T][O][P]" + S + "[P][G][U][P]" + S + S + S + S + "[P][G][D][N]" + S + "[E][N][D]", 13, {50, 1, 50}},
         {12, "[T][O][P]" + S + "[P][G][U][P]" + S + "[E][N][D]", 10, {100, 12, 89}},
         {6, "[T][O][P][E][N][D]", 4, {100, 6, 95}},
         {4, "[T][O][P]" + S, 4, {30, 1, 30}},
@@ -158,6 +160,37 @@ TEST_F(ScrollStrip, LeavingItRepaintsTheListTheCursorLineAndTheReadout) {
     EXPECT_EQ(shownRows(49, 49, 1, kWidth), std::string(36, ' ') + "Offset: 060%; Line: 060]\n");
     EXPECT_EQ(colours(12, kWidth - 2, kWidth, true), "333");
     EXPECT_EQ(colours(11, kWidth - 2, kWidth, true), "000");
+}
+
+// A press on a group released on a row of no group (a shade, the filler, the status row) does
+// nothing, then or later: the pointer passing over a group afterwards, button 1 up, does not act.
+TEST_F(ScrollStrip, AReleaseOffTheGroupsDisarmsIt) {
+    struct Case {
+        const char* name;
+        int pressed;
+        int released;
+        int passedOver;
+    };
+    const Case cases[] = {
+        {"top, released on a shade, passing over top", 2, 4, 2},
+        {"page down, released on the filler, passing over line up", 42, 25, 11},
+        {"line up, released on the status row, passing over F1", 10, 49, 13},
+        {"page up, released on a shade, passing over end", 6, 9, 47},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        placeAt({60, 12, 49});
+        pointer.moveTo(kOnStrip, c.pressed);
+        pointer.press();
+        pointer.moveTo(kOnStrip, c.released);
+        pointer.release();
+        pointer.moveTo(kOnStrip, c.passedOver);
+        pointer.pass();
+        EXPECT_EQ(position(), (Position{60, 12, 49}));
+        EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
+        EXPECT_EQ(tl::B1WASDOWN, 0);
+    }
 }
 
 // Carried off the strip, a press is cancelled: coming back with the button up does nothing.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/state.h"
@@ -169,6 +171,70 @@ TEST_F(Search, MatchesTheFileViewsWholeLines) {
         showFile(path);
         EXPECT_EQ(browse(searchFor(c.pattern)), 3);
         EXPECT_EQ(tl::CURRENTLINE, c.line);
+    }
+}
+
+// The cells of columns first to last of a row of a dumped screen ("=== screen" line, the rows,
+// "=== end"), without trailing blanks; empty where the screen has no such row or columns.
+std::string dumpedCells(const std::string& dump, int row, int first, int last) {
+    std::istringstream lines(dump);
+    std::string line;
+    for (int n = 0; n <= row; ++n) {
+        if (!std::getline(lines, line) || line.starts_with("=== end")) return "";
+    }
+    std::string cells;
+    std::size_t at = 0;
+    for (int column = 1; column <= last && at < line.size(); ++column) {
+        const std::size_t begin = at;
+        do ++at;
+        while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80);
+        if (column >= first) cells += line.substr(begin, at - begin);
+    }
+    return trimmed(cells);
+}
+
+// The panels stand at rows 4 to 10 and columns 3 to 91 at every size; what falls off the screen is
+// left out, and the field's text slides left so that its end shows where the field runs past the
+// screen. Both panels open, take a long pattern and are edited, with no error dialog at any size
+// the settings accept; the filter then shows the one line the pattern matches.
+TEST(SearchAndFilterPanels, StayOnTheScreenAtEverySize) {
+    const std::string pattern = std::string(70, '*') + "report.txt";
+    // Typed one short, mended at its end, then completed at its start: 80 characters.
+    const auto editing = [](const std::string& endingKey) {
+        return script({"tap " + endingKey, "tap 27", "type " + std::string(69, '*') + "report.txz", "tap 8", "type t",
+                       "tap 18176", "type *", "tap 20224", "dump", "tap " + endingKey, kAfterTheEditor});
+    };
+    struct Case {
+        int columns;
+        int rows;
+        std::string field;  // what row 6 shows of the field, columns 5 to 89, while it is open
+    };
+    const Case cases[] = {
+        {1, 1, ""},
+        {4, 5, ""},
+        {20, 6, "*****report.txt"},
+        {80, 24, std::string(65, '*') + "report.txt"},
+        {186, 48, pattern},
+        {1024, 512, pattern},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+        freshBrowser(kDirectory, smallTree(), c.columns, c.rows);
+        std::vector<std::string> dumps;
+        con::headless::setScriptOutput([&dumps](std::string_view text) {
+            if (text.starts_with("=== screen")) dumps.emplace_back();
+            dumps.back() += text;
+        });
+        EXPECT_EQ(browse(editing("96") + editing("47")), 3);
+        EXPECT_TRUE(con::headless::dialogs().empty()) << con::headless::dialogs().front().message;
+        ASSERT_EQ(dumps.size(), 2u);
+        for (const std::string& dump : dumps) EXPECT_EQ(dumpedCells(dump, 6, 5, 89), c.field);
+        EXPECT_EQ(tl::INPUTLINE_TEXT, pattern);
+        EXPECT_EQ(tl::F3PATTERN, pattern);
+        const std::string line = " FILE.....  ..................0  2023_01/Jan-08_17:13:21  report.txt";
+        std::string view = trimmed(line.substr(0, static_cast<std::size_t>(c.columns))) + "\n";
+        view.resize(view.size() + static_cast<std::size_t>(c.rows - 1), '\n');
+        EXPECT_EQ(shownRows(1, c.rows), view);
     }
 }
 

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "browser/actions/filter.h"
+#include "browser/actions/search.h"
 #include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
@@ -136,7 +139,7 @@ TEST_F(SidePanel, ALeftwardDragShowsThePanelBesideTheNarrowedList) {
 
 TEST_F(SidePanel, ARightwardDragHidesItAndTheListTakesTheWholeWidth) {
     showPanel();
-    pointer.dragRight(100, 140, 30);
+    pointer.dragRight(90, 140, 30);
     pointer.moveTo(20, 30);
     EXPECT_EQ(tl::XDIMCOL, kWidth);
     EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, 0);
@@ -379,9 +382,18 @@ TEST_F(SidePanel, APressOnTheListDraggedOntoAButtonActsThere) {
 // A press that the hiding cut short is not carried out when the panel comes back.
 TEST_F(SidePanel, HidingThePanelCancelsAPress) {
     showPanel();
+    // The right button goes down on the list and button 1 on the line-down button; the right
+    // button comes up 47 columns on, still on that button, with button 1 still down.
+    pointer.moveTo(100, kDn);
+    headless::mousePress(2);
+    pointer.pass();
+    pointer.wait(0.3);
     pointer.moveTo(146, kDn);
     pointer.press();
-    pointer.dragRight(146, 184, kDn);  // still on the line-down button, button 1 still down
+    pointer.moveTo(147, kDn);
+    headless::mouseRelease(2);
+    pointer.pass();
+    EXPECT_EQ(tl::B1WASDOWN_OVERDN, 1);
     pointer.pass();
     EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, 0);
     // The list now reaches the pointer, and button 1 held there moves the cursor line.
@@ -405,6 +417,56 @@ TEST_F(SidePanel, ClicksMadeWhileThePanelWasShownNeverPairIntoADoubleClick) {
     EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, 0);
     EXPECT_EQ(position(), (Position{60, 12, 49}));
     EXPECT_FALSE(doneStatusShows("Double_LeftClick"));
+}
+
+// In a window of 100 columns the search and filter panels and a drag's trail reach onto the shown
+// panel; once they are gone the panel looks as it did, while the list beside it is repainted by
+// its own rules.
+TEST(SidePanelInA100ColumnWindow, LooksAsItDidOnceWhatWasDrawnOverItIsGone) {
+    struct Case {
+        const char* name;
+        std::function<void(pointer_test::Passes&)> drawOver;
+    };
+    const auto panelAction = [](void (*action)(), std::int64_t& released, const char* script) {
+        released = 1;
+        headless::loadScript(script);
+        EXPECT_EQ(headless::runProgram(action), 0);
+    };
+    const Case cases[] = {
+        {"the search panel",
+         [&](pointer_test::Passes&) { panelAction(tl::searchOnBackquote, tl::ISTILDERELEASED, "type *\ntap 96\n"); }},
+        {"the filter panel",
+         [&](pointer_test::Passes&) { panelAction(tl::filterOnSlash, tl::ISSLASHRELEASED, "type *\ntap 47\n"); }},
+        {"a drag's trail",
+         [](pointer_test::Passes& pointer) {
+             pointer.moveTo(50, 10);
+             headless::mousePress(2);
+             pointer.pass();
+             pointer.moveTo(70, 10);
+             pointer.moveTo(90, 30);
+             pointer.moveTo(40, 30);
+             headless::mouseRelease(2);
+             pointer.pass();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listOf(100, 48, 100);
+        pointer_test::Passes pointer;
+        tl::SHOWRIGHTSIDEPANEL = 1;
+        pointer.moveTo(20, 30);
+        ASSERT_EQ(tl::XDIMCOL, 55);
+        const auto panel = [] {
+            std::string look = shownRows(1, 49, 56, 100);
+            for (int row = 1; row <= 49; ++row) look += colours(row, 56, 100) + colours(row, 56, 100, true) + "\n";
+            return look;
+        };
+        const std::string drawn = panel();
+        c.drawOver(pointer);
+        EXPECT_TRUE(headless::dialogs().empty());
+        EXPECT_EQ(panel(), drawn);
+        EXPECT_EQ(tl::RIGHTSIDEPANELFLAG, -1);
+    }
 }
 
 }  // namespace

@@ -535,23 +535,15 @@ TEST_F(SortingAMixedFolder, TheReleaseOfF3ThatEndsASearchSortsNothing) {
 TEST_F(Sorting, FewerThanTwoEntriesShowTheStatusesAndTheMarkerButSortNothing) {
     struct Case {
         const char* what;
-        std::int64_t poolSize;  // 0 keeps the fixture's pool
-        bool folderGone;
+        std::int64_t poolSize;
         std::int64_t entries;
     };
-    for (const Case& c : {Case{"a folder that cannot be read", 0, true, 0}, Case{"a pool with room for one record", 289 + 1, false, 1}}) {
+    for (const Case& c : {Case{"a pool with room for no record", 289, 0}, Case{"a pool with room for one record", 289 + 1, 1}}) {
         SCOPED_TRACE(c.what);
         SetUp();
         file("a", 1, "2023-01-07 10:00:00");
-        if (c.poolSize != 0) tl::POOLTOHOUSEPATHS_MAXSIZE = c.poolSize;
+        tl::POOLTOHOUSEPATHS_MAXSIZE = c.poolSize;
         load();
-        if (c.folderGone) {
-            fs::current_path(root.path());
-            fs::remove_all(view);
-            tl::DIRECTORYREAD();
-            tl::LISTINGBUILD();
-            tl::VIEWRESET();
-        }
         ASSERT_EQ(tl::POSIX_FILEDIRCOUNT, c.entries);
         tl::CURRENTLINE = tl::CRY = tl::CRYOLD = 2;
         const std::vector<std::string> before = lines();

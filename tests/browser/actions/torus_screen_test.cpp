@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "core/torus.h"
+#include "state/state.h"
 #include "tests/browser/pass_fixture.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ constexpr const char* kRateLabel = "Frames-Per-Second (real-time rendering):";
 // A list window of columns x rows over a listing of `rows` lines, the status row below it
 // holding a mark of its own.
 void freshWindow(int columns, int rows) {
-    headless::reset({.startTime = std::string(pass_test::kDay) + "12:00:00"});
-    tl::resetState();
-    con::newScreen(columns, rows + 1);
-    tl::XDIMCOL = columns;
-    tl::YDIMROW = rows;
-    tl::FILEARRAYWINDOW.resize(rows);
+    screen_test::freshWindow(columns, rows);
     tl::FILEARRAY.resize(rows);
     for (int line = 1; line <= rows; ++line) tl::FILEARRAY[line] = "line " + std::to_string(line);
     tl::FILECOUNT = rows;
@@ -117,7 +113,7 @@ TEST(TorusScreen, UpAndDownChangeTheSizeWithinItsLimits) {
     }
     // The torus drawn is the one of that size.
     std::string frame(100 * 302, ' ');
-    tl::Torus(frame.data(), 100, 302, torus.A - 0.01f, torus.B - 0.01f, 32, 68, 75, 32);
+    tl::Torus(frame.data(), 100, 302, torus.a - 0.01f, torus.b - 0.01f, 32, 68, 75, 32);
     EXPECT_EQ(row(20), frame.substr(302 * 20 + 1, 186));
 
     // The next opening starts again from 42 x 90.
@@ -145,7 +141,7 @@ TEST(TorusScreen, ASizeStepDropsTheQueuedKeys) {
         freshWindow(186, 48);
         tl::TorusScreen torus;
         tl::openTorusScreen(torus);
-        torus.HORSIZE = c.horSize;
+        torus.rowScale = c.horSize;
         headless::pressKey(c.key);
         headless::pressKey(key::esc);
         EXPECT_TRUE(tl::drawTorusFrame(torus));
@@ -164,8 +160,8 @@ TEST(TorusScreen, OtherKeyEventsAreTakenOneAFrameAndIgnored) {
     const std::vector<bool> goesOn = {tl::drawTorusFrame(torus), tl::drawTorusFrame(torus),
                                       tl::drawTorusFrame(torus), tl::drawTorusFrame(torus)};
     EXPECT_EQ(goesOn, (std::vector<bool>{true, true, true, false}));
-    EXPECT_EQ(torus.HORSIZE, 42);
-    EXPECT_EQ(torus.VERSIZE, 90);
+    EXPECT_EQ(torus.rowScale, 42);
+    EXPECT_EQ(torus.columnScale, 90);
 }
 
 // Frames drawn divided by the whole seconds since the screen opened, a half to the even number;
@@ -185,7 +181,7 @@ TEST(TorusScreen, FrameRateIsTheAverageSinceOpening) {
     for (const Frame& f : frames) {
         clockAt(f.at);
         tl::drawTorusFrame(torus);
-        EXPECT_TRUE(row(48).starts_with(std::string(kRateLabel) + " " + f.rate + " ")) << torus.RENDEREDFRAMES;
+        EXPECT_TRUE(row(48).starts_with(std::string(kRateLabel) + " " + f.rate + " ")) << torus.renderedFrames;
     }
 }
 
@@ -197,7 +193,7 @@ TEST(TorusScreen, FrameRateAcrossMidnight) {
     headless::setClock("2023-01-09 00:00:01.3");
     for (int frame = 0; frame < 7; ++frame) tl::drawTorusFrame(torus);
     EXPECT_EQ(tl::ELAPSEDTIME, 3);
-    EXPECT_EQ(torus.FPS, 2);
+    EXPECT_EQ(torus.framesPerSecond, 2);
 }
 
 // Past 8 PI both angles start again from 0, and the torus is drawn as it was first.
@@ -208,15 +204,15 @@ TEST(TorusScreen, AnglesWrapTogetherPastEightPi) {
     tl::drawTorusFrame(torus);
     const std::string first = torus.frame;
 
-    const float nearlyEightPi = 8 * torus.PI - 0.015f;
-    torus.A = nearlyEightPi;
-    torus.B = nearlyEightPi;
+    const float nearlyEightPi = 8 * tl::kPi - 0.015f;
+    torus.a = nearlyEightPi;
+    torus.b = nearlyEightPi;
     tl::drawTorusFrame(torus);
-    EXPECT_FLOAT_EQ(torus.A, nearlyEightPi + 0.01f);
-    EXPECT_EQ(torus.B, torus.A);
+    EXPECT_FLOAT_EQ(torus.a, nearlyEightPi + 0.01f);
+    EXPECT_EQ(torus.b, torus.a);
     tl::drawTorusFrame(torus);
-    EXPECT_EQ(torus.A, 0.0f);
-    EXPECT_EQ(torus.B, 0.0f);
+    EXPECT_EQ(torus.a, 0.0f);
+    EXPECT_EQ(torus.b, 0.0f);
     tl::drawTorusFrame(torus);
     EXPECT_EQ(torus.frame, first);
 }

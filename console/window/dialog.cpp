@@ -10,15 +10,17 @@ namespace con {
 
 namespace {
 
-constexpr int minimumWidth = 44;       // the box, frame included
-constexpr int maximumWidth = 76;
-constexpr int margin = 3;              // from the frame to the text
+constexpr int margin = 3;              // from the frame to the text and to the buttons
 constexpr std::uint8_t boxForeground = 15, boxBackground = 4;
 constexpr std::uint8_t buttonForeground = 0, buttonBackground = 7;
 constexpr std::string_view heading = " Runtime error ";
 constexpr std::string_view continueLabel = "  Continue (Enter)  ";
 constexpr std::string_view endLabel = "  End program (Esc)  ";
 constexpr int buttonGap = 4;
+constexpr int buttonsWidth = static_cast<int>(continueLabel.size() + buttonGap + endLabel.size());
+// The box, frame included: wide enough for both buttons within the margins.
+constexpr int minimumWidth = buttonsWidth + 2 * margin + 2;
+constexpr int maximumWidth = 76;
 
 // Breaks the message into lines of at most `width` bytes, at spaces where it can.
 std::vector<std::string> wrap(std::string_view message, int width) {
@@ -56,7 +58,6 @@ std::string frameRow(char first, char fill, char last, int width) {
 }  // namespace
 
 DialogButtons drawDialog(Page& page, std::string_view message) {
-    const int buttonsWidth = static_cast<int>(continueLabel.size() + buttonGap + endLabel.size());
     const int width = std::clamp(static_cast<int>(message.size()) + 2 * margin + 2, minimumWidth, maximumWidth);
     const std::vector<std::string> lines = wrap(message, width - 2 * margin - 2);
     const int height = static_cast<int>(lines.size()) + 6;  // frame, blank, message, blank, buttons, frame

@@ -44,9 +44,10 @@ struct WindowThread {
     bool fullScreen = false;
     bool smooth = false;
     bool exposed = false;             // the window has been mapped and asked to draw
+    bool wholeDue = false;            // the window lost its picture: the next frame shows all of it
     int buffersWidth = 0;             // the size of the window's buffers: the window's at the last swap
     int buffersHeight = 0;
-    bool holdsFrame = false;          // the back buffer holds the frame drawn last, at the window's size
+    bool holdsFrame = false;          // the back buffer holds the frame drawn last (none does after a swap)
     std::unordered_map<unsigned, KeyCode> heldKeys;  // physical key held -> the number its press set (0: taken by the runtime)
 };
 
@@ -98,11 +99,12 @@ void answerDialog(DialogAnswer answer) {
 // The window's requests
 // ---------------------------------------------------------------------------------------------
 
+// The window system puts the window back at the size and place it had; a page of another size
+// shown meanwhile is fitted then.
 void setFullScreenNow(bool on) {
     if (on == window.fullScreen) return;
     window.fullScreen = on;
     native::setFullScreen(on);
-    if (!on) window.fitWidth = window.fitHeight = 0;  // fit the page again
 }
 
 void warpPointer(int column, int row) {
@@ -176,26 +178,55 @@ void markShown() {
     s.changed.notify_all();
 }
 
-// Shows what was drawn: the bands alone where the window system keeps the back buffer and its
-// buffers have the window's size; else all of it with a swap, which also gives the buffers the
-// window's size, so that the next frame, drawn whole, can keep it.
-void present(const std::vector<Band>& bands) {
-    if (native::keepsBackBuffer() && window.buffersWidth == window.width && window.buffersHeight == window.height) {
-        for (const Band& band : bands) native::presentRows(band.top, band.height);
-        window.holdsFrame = true;
-        return;
-    }
+void swapBuffers() {
     native::swapBuffers();
     window.buffersWidth = window.width;
     window.buffersHeight = window.height;
     window.holdsFrame = false;
 }
 
+// A window system may give its buffers the window's new size only at a swap, and show a part of
+// them rightly only once a whole frame of that size was swapped (Mesa's software GLX does both):
+// so the first frame at a new size is drawn and swapped twice. True when it was.
+bool fitBuffers() {
+    if (window.buffersWidth == window.width && window.buffersHeight == window.height) return false;
+    if (window.renderer->draw(picture(), view(), false).empty()) window.renderer->redraw(view());
+    swapBuffers();
+    window.renderer->redraw(view());
+    swapBuffers();
+    return true;
+}
+
+// True when the bands drawn can be shown alone: where the window system keeps the back buffer and
+// the window has the page's own size (Mesa's software GLX shows parts of a larger window wrongly
+// once it was resized; a stretched page is shown whole).
+bool showsBands() {
+    return native::keepsBackBuffer() && window.width == picture().pixelWidth() && window.height == picture().pixelHeight();
+}
+
+// Shows what was drawn: the bands alone where it can; else all of it with a swap.
+void present(const std::vector<Band>& bands) {
+    if (!showsBands()) {
+        swapBuffers();
+        return;
+    }
+    for (const Band& band : bands) native::presentRows(band.top, band.height);
+    window.holdsFrame = true;
+}
+
 void drawPicture() {
-    const bool kept = window.holdsFrame && window.buffersWidth == window.width && window.buffersHeight == window.height;
-    const std::vector<Band> bands = window.renderer->draw(picture(), view(), kept);
-    if (bands.empty()) return;
-    present(bands);
+    const bool fitted = fitBuffers();
+    std::vector<Band> bands;
+    if (!fitted) {
+        bands = window.renderer->draw(picture(), view(), window.holdsFrame && showsBands() && !window.wholeDue);
+        if (window.wholeDue && bands.empty()) {
+            window.renderer->redraw(view());
+            bands = {{0, window.height}};
+        }
+        if (bands.empty()) return;
+        present(bands);
+    }
+    window.wholeDue = false;
     if (window.exposed) markShown();
 }
 
@@ -224,11 +255,10 @@ void makeWindow() {
 // The window system's events
 // ---------------------------------------------------------------------------------------------
 
+// The picture is shown again at the loop's next turn, or the modal loop's next tick.
 void onExposed() {
-    window.renderer->redraw(view());
-    present({{0, window.height}});
     window.exposed = true;
-    markShown();
+    window.wholeDue = true;
 }
 
 void onResized(int width, int height) {
@@ -358,11 +388,11 @@ void onModalTick() {
         if (window.renderer) {
             native::readKeyboard();
             applyRequests();
-            if (hasPicture()) {
-                fitWindow();
-                drawPicture();
-            }
+            if (hasPicture()) fitWindow();
+            // The events come before the drawing, so that a frame is drawn at the window's size
+            // as last reported, and after the requests, which the window system may only queue.
             native::handleEvents();
+            if (hasPicture()) drawPicture();
         }
         bool displayed = false;
         bool framePending = false;

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace con {
 
 namespace {
 
+// A window's place on the screen and its size, in pixels.
+struct Placement {
+    int x = 0, y = 0;
+    int width = 0, height = 0;
+};
+
 // The window as X and freeglut know it; window thread only.
 struct X11Window {
     int id = 0;                  // freeglut's window, 0 until it is made
@@ -25,11 +32,54 @@ struct X11Window {
     ::Window handle = 0;         // the X window
     int width = 0, height = 0;   // its size in pixels, as last reported
     PFNGLXCOPYSUBBUFFERMESAPROC copySubBuffer = nullptr;  // where the server and the driver offer it
+    Placement beforeFullScreen;  // where the window was, when full screen is the window's own doing
 };
 
 X11Window x11;
 
 void onDisplay() { onExposed(); }
+
+Placement placement() {
+    Placement at;
+    ::Window root = 0, child = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(x11.display, x11.handle, &root, &at.x, &at.y, &width, &height, &border, &depth);
+    XTranslateCoordinates(x11.display, x11.handle, root, 0, 0, &at.x, &at.y, &child);
+    at.width = static_cast<int>(width);
+    at.height = static_cast<int>(height);
+    return at;
+}
+
+Atom atom(const char* name) { return XInternAtom(x11.display, name, False); }
+
+// True when a window manager runs that lists the full-screen state among what it supports.
+bool managerOffersFullScreen() {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const ::Window root = DefaultRootWindow(x11.display);
+    if (XGetWindowProperty(x11.display, root, atom("_NET_SUPPORTED"), 0, 4096, False, XA_ATOM, &type, &format, &count, &after,
+                           &data) != Success || data == nullptr) {
+        return false;
+    }
+    const Atom* supported = reinterpret_cast<const Atom*>(data);
+    const bool offered = std::find(supported, supported + count, atom("_NET_WM_STATE_FULLSCREEN")) != supported + count;
+    XFree(data);
+    return offered;
+}
+
+void askManagerForFullScreen(bool on) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x11.handle;
+    event.xclient.message_type = atom("_NET_WM_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = on ? 1 : 0;  // add, remove
+    event.xclient.data.l[1] = static_cast<long>(atom("_NET_WM_STATE_FULLSCREEN"));
+    event.xclient.data.l[3] = 1;  // asked by an application
+    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
 
 void onReshape(int width, int height) {
     x11.width = width;
@@ -99,12 +149,22 @@ void setIcon(const Icon& icon) {
 void moveWindow(int x, int y) { glutPositionWindow(x, y); }
 void resizeWindow(int width, int height) { glutReshapeWindow(width, height); }
 
+// A window manager that offers full screen keeps the window's place and size for its return;
+// without one (a bare X server) the window itself covers the screen from its top left and goes
+// back to where it was.
 void setFullScreen(bool on) {
-    if (on) {
-        glutFullScreen();
+    if (managerOffersFullScreen()) {
+        askManagerForFullScreen(on);
+    } else if (on) {
+        x11.beforeFullScreen = placement();
+        XMoveResizeWindow(x11.display, x11.handle, 0, 0, static_cast<unsigned>(DisplayWidth(x11.display, DefaultScreen(x11.display))),
+                          static_cast<unsigned>(DisplayHeight(x11.display, DefaultScreen(x11.display))));
+        XRaiseWindow(x11.display, x11.handle);
     } else {
-        glutLeaveFullScreen();
+        const Placement& back = x11.beforeFullScreen;
+        XMoveResizeWindow(x11.display, x11.handle, back.x, back.y, static_cast<unsigned>(back.width), static_cast<unsigned>(back.height));
     }
+    XFlush(x11.display);
 }
 
 void warpPointer(int x, int y) { glutWarpPointer(x, y); }

@@ -31,9 +31,10 @@ std::string triggerName() {
     return "Enter released";
 }
 
-// Lines of 64 bytes that a file of `length` bytes fills; an empty file still shows one.
+// Lines of 64 bytes that a file of `length` bytes fills; an empty file still shows one. Rounded
+// up by the remainder, since the largest length a file can have leaves no room to add to it.
 std::int64_t hexLineCount(std::int64_t length) {
-    return std::max<std::int64_t>((length + kHexLineBytes - 1) / kHexLineBytes, 1);
+    return std::max<std::int64_t>(length / kHexLineBytes + (length % kHexLineBytes != 0 ? 1 : 0), 1);
 }
 
 // A folder that cannot be entered raises the runtime's dialog; after "continue" the working

@@ -175,6 +175,42 @@ TEST_F(StartupTest, BadCountsAreRefusedWithAMessage) {
         << messages;
 }
 
+// A count is the line's leading decimal number, rounded: hexadecimal and exponents are not read
+// ("0x20" is 0, refused as any count out of range is), and text after the number is ignored.
+TEST_F(StartupTest, CountsTakeTheLeadingDecimalNumberOnly) {
+    const std::string file = resources / "Treloom.ini";
+    const std::string columnsRefused = "is not a number of columns from 1 to 1024; using 186\n";
+    const std::string rowsRefused = "is not a number of list rows from 1 to 512; using 48\n";
+    struct Case {
+        const char* columnsLine;
+        const char* rowsLine;
+        std::int64_t columns, rows;
+        std::string messages;
+    };
+    const Case cases[] = {
+        {"0x20", "0x1p3", 186, 48,
+         file + ", line 2: \"0x20\" " + columnsRefused + file + ", line 3: \"0x1p3\" " + rowsRefused},
+        {"12x", "40 rows", 12, 40, ""},
+        {"1e2", " +30.5", 1, 30, ""},
+        {"99.5", "\t7.49", 100, 7, ""},
+        {"inf", "nan", 186, 48, file + ", line 2: \"inf\" " + columnsRefused + file + ", line 3: \"nan\" " + rowsRefused},
+        {".4", "-1", 186, 48, file + ", line 2: \".4\" " + columnsRefused + file + ", line 3: \"-1\" " + rowsRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.columnsLine) + " / " + c.rowsLine);
+        tl::resetState();
+        con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+        settings(std::string("\n") + c.columnsLine + "\n" + c.rowsLine + "\n1\n");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.messages);
+        EXPECT_EQ(tl::XDIMCOL, c.columns);
+        EXPECT_EQ(tl::YDIMROW, c.rows);
+    }
+}
+
 TEST_F(StartupTest, SettingsFileWithFewerLinesTakesTheMissingAsEmpty) {
     settings("8\n90\n");
     EXPECT_EQ(run("wait 2\ntap 13\n"), 0);

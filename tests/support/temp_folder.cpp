@@ -34,17 +34,17 @@ std::string textOf(const fs::path& path) {
 }
 
 // A new folder of a name that no other test, in this process or another, has taken.
-std::string newTemporaryFolder() {
+std::string newTemporaryFolder(const fs::path& base) {
 #ifdef _WIN32
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path path = fs::temp_directory_path() / ("treloom-test-" + std::to_string(random() % 1000000000));
+        const fs::path path = base / ("treloom-test-" + std::to_string(random() % 1000000000));
         if (fs::create_directory(path)) return textOf(path);
     }
     throw std::runtime_error("cannot make a temporary folder");
 #else
-    std::string pattern = (fs::temp_directory_path() / "treloom-test-XXXXXX").string();
+    std::string pattern = (base / "treloom-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 #endif
@@ -52,7 +52,10 @@ std::string newTemporaryFolder() {
 
 }  // namespace
 
-TempFolder::TempFolder() : path_(newTemporaryFolder()) {}
+TempFolder::TempFolder() : TempFolder(std::string()) {}
+
+TempFolder::TempFolder(const std::string& base)
+    : path_(newTemporaryFolder(base.empty() ? fs::temp_directory_path() : pathOf(base))) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;

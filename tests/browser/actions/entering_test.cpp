@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,67 @@ TEST_F(Entering, FileViewScreen) {
     EXPECT_EQ(headless::screenDump(false), golden);
     EXPECT_EQ(con::cellAt(1, 100).background, tl::INVERSEBCKGR);
     EXPECT_EQ(con::cellAt(2, 100).background, tl::NORMALBCKGR);
+}
+
+// The largest file a file system allows, 2^63 - 1 bytes, sparse on a memory file system where
+// there is one, its last 63 bytes "z": opened, it shows its first lines, and Ctrl+End its last,
+// at offset 7FFFFFFFFFFFFFC0, the byte past its end as a blank. The readout's field keeps the
+// rightmost digits of the line number, 2^57.
+TEST_F(Entering, LargestFileShowsItsLastLine) {
+    testing_support::TempFolder place(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    const std::string path = place.file("largest");
+    std::error_code error;
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(largest), error);
+    if (error) GTEST_SKIP() << "the file system of " << place.path() << " holds no file of 2^63 - 1 bytes: " << error.message();
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(largest - 63);
+        file << std::string(63, 'z');
+        ASSERT_TRUE(file.good());
+    }
+    con::newScreen(212, 4);
+    tl::XDIMCOL = 212;
+    tl::YDIMROW = 3;
+    tl::FILEARRAYWINDOW.resize(3);
+    list(place.path());
+    cursorOn("largest");
+    releaseEnter();
+
+    const auto zeros = [](std::size_t count) { return std::string(count, '0'); };
+    const std::string emptyLine = std::string(64, ' ') + " " + zeros(128) + " ";
+    std::string lastDigits;
+    for (int i = 0; i < 63; ++i) lastDigits += "7A";
+    struct Case {
+        const char* what;
+        con::KeyCode key;  // held with left Ctrl; 0 for none
+        std::string rows;
+        std::string readout;
+    };
+    const Case cases[] = {
+        {"opened", 0, emptyLine + "0000000000000000  \n" + emptyLine + "0000000000000040  \n" + emptyLine + "0000000000000080  \n",
+         "Offset: 000%; Line: 000,000,000,001]"},
+        {"Ctrl+End", key::end,
+         emptyLine + "7FFFFFFFFFFFFF40  \n" + emptyLine + "7FFFFFFFFFFFFF80  \n" + std::string(63, 'z') + "  " + lastDigits +
+             "00 7FFFFFFFFFFFFFC0  \n",
+         "Offset: 100%; Line: 188,075,855,872]"},
+    };
+    const std::string status = "[Status: DONE; LastKeyMouseInput: \"\";";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.key != 0) {
+            headless::pressKey(key::leftCtrl);
+            headless::pressKey(c.key);
+        }
+        pass();
+        if (c.key != 0) {
+            headless::releaseKey(c.key);
+            headless::releaseKey(key::leftCtrl);
+        }
+        EXPECT_EQ(tl::FILECOUNT, std::int64_t{1} << 57);
+        EXPECT_EQ(screenRows(), c.rows + status + std::string(212 - status.size() - c.readout.size(), ' ') + c.readout + "\n");
+    }
+    EXPECT_TRUE(headless::dialogs().empty());
 }
 
 // The file shown stays open while folders are entered; opening the next file closes it.

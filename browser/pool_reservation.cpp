@@ -42,7 +42,7 @@ std::int64_t poolGigabytes(const std::string& line4) {
     return defaultPoolGigabytes;
 }
 
-void RESERVEPATHPOOL(std::int64_t gigabytes) {
+void reservePathPool(std::int64_t gigabytes) {
     const std::int64_t asked = gigabytes << 30;
     std::int64_t size = asked;
     con::MemoryBlock block = reserveHalves(size);
@@ -66,7 +66,7 @@ void RESERVEPATHPOOL(std::int64_t gigabytes) {
                      static_cast<long long>(size));
     }
     MHANDLEXMM = block.data;
-    TREELINESPOOL = block.data + size;
+    treeLinesPool = block.data + size;
     POOLTOHOUSEPATHS_MAXSIZE = size;
 }
 

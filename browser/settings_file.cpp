@@ -56,7 +56,7 @@ bool settingNumber(const std::string& line, double& value) {
     return true;
 }
 
-void READSETTINGS() {
+void readSettings() {
     WAITINGFORAKEY.clear();
     LINE3.clear();
     const std::string file = settingsFile();

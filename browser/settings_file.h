@@ -14,7 +14,7 @@ inline constexpr std::int64_t maxRows = 512;
 // font key, the columns and the rows from them. An empty line gives no count and says nothing;
 // a count that is no number or that the window cannot hold is refused (refuseSetting) and the
 // default stays.
-void READSETTINGS();
+void readSettings();
 
 // The settings file: "Treloom.ini" in the resource folder.
 std::string settingsFile();

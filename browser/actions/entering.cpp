@@ -41,7 +41,7 @@ std::int64_t hexLineCount(std::int64_t length) {
 // folder is the one browsed, which is listed again.
 void enterFolder(const std::string& name) {
     WHICHCOLUMNISSORTED = 0;
-    con::changeDirectory(name + SEPARATOR);
+    con::changeDirectory(name + kSeparator);
     PATHTOENGAGE = withSeparator(con::currentDirectory());
     // The title counts the list window's rows, without the status row that start-up's titles add.
     con::setTitle("Treloom, " + std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW) + ", revision " + REVISION +
@@ -49,11 +49,11 @@ void enterFolder(const std::string& name) {
     const std::string trigger = triggerName();
     showBusy(trigger);
     FILTER_APPLY_FLAG = 0;
-    DIRECTORYREAD();
-    LISTINGBUILD();
+    directoryRead();
+    listingBuild();
     UPDATENEXTTOCCL_DONE("");
     con::display();
-    PAINTFROMTOP();
+    paintFromTop();
     showDone(trigger);
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
@@ -83,7 +83,7 @@ void openFile(const std::string& name) {
 
 }  // namespace
 
-void ENTERFOLDERORFILE() {
+void enterFolderOrFile() {
     if (!triggered()) return;
     markActivity();
     ISENTERRELEASED_FLAG = 0;

@@ -51,12 +51,12 @@ TEST(PathPoolTest, LineFourGivesWholePositiveGigabytesOrTheDefault) {
 // read leaves the tree lines in place.
 TEST(PathPoolTest, ReservingCostsNoMemoryUntilWritten) {
     tl::resetState();
-    tl::RESERVEPATHPOOL(5);
+    tl::reservePathPool(5);
     ASSERT_NE(tl::MHANDLEXMM, nullptr);
     EXPECT_EQ(tl::POOLTOHOUSEPATHS_MAXSIZE, std::int64_t{5} << 30);
-    EXPECT_EQ(tl::TREELINESPOOL, tl::MHANDLEXMM + tl::POOLTOHOUSEPATHS_MAXSIZE);
+    EXPECT_EQ(tl::treeLinesPool, tl::MHANDLEXMM + tl::POOLTOHOUSEPATHS_MAXSIZE);
     tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 1;
-    tl::TREELINESPOOL[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 2;
+    tl::treeLinesPool[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 2;
     EXPECT_EQ(tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1], 1);
     con::MemoryBlock block{tl::MHANDLEXMM, 2 * tl::POOLTOHOUSEPATHS_MAXSIZE};
     con::freeMemory(block);
@@ -69,7 +69,7 @@ TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
     tl::resetState();
     const std::int64_t gigabytes = std::int64_t{1} << 32;  // 4 EB: more address space than any machine has
     testing::internal::CaptureStderr();
-    tl::RESERVEPATHPOOL(gigabytes);
+    tl::reservePathPool(gigabytes);
     const std::string message = testing::internal::GetCapturedStderr();
     ASSERT_NE(tl::MHANDLEXMM, nullptr);
     EXPECT_GT(tl::POOLTOHOUSEPATHS_MAXSIZE, 0);

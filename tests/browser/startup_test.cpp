@@ -44,7 +44,7 @@ protected:
 
     int run(const std::string& script = {}) {
         con::headless::loadScript(script);
-        return con::headless::runProgram(tl::STARTUP);
+        return con::headless::runProgram(tl::startUp);
     }
 
     TempFolder start;
@@ -64,7 +64,7 @@ TEST_F(StartupTest, SettingsWithRowsOpenAtOnceInTheirSizeAndFont) {
     EXPECT_GE(tl::FNTHANDLEA, 1);
     // No animation: a handful of display requests, not one per column.
     EXPECT_LT(con::headless::displayCount(), 30);
-    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + tl::SEPARATOR);
+    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + tl::kSeparator);
     EXPECT_EQ(con::headless::windowX(), 102);
     EXPECT_EQ(con::headless::windowY(), 3);
 }
@@ -91,9 +91,9 @@ TEST_F(StartupTest, FirstTitleNamesBothFoldersAndTheWindowGrows) {
     settings("\n186\n\n1\n");
     EXPECT_EQ(run("title\nwait 2\ntap 13\n"), 0);
     EXPECT_EQ(scriptOutput, "=== title Treloom, 186x49, revision 7+; Current Directory: " + start.path() +
-                                tl::SEPARATOR + "; Invoking Directory: " + resources.path() + tl::SEPARATOR + "\n");
+                                tl::kSeparator + "; Invoking Directory: " + resources.path() + tl::kSeparator + "\n");
     EXPECT_GT(con::headless::displayCount(), 160);
-    EXPECT_EQ(con::title(), "Treloom, 186x49, revision 7+; Directory: " + start.path() + tl::SEPARATOR);
+    EXPECT_EQ(con::title(), "Treloom, 186x49, revision 7+; Directory: " + start.path() + tl::kSeparator);
 }
 
 TEST_F(StartupTest, WaitEndsOnTheKeyTypedWhichChoosesTheFont) {
@@ -118,7 +118,7 @@ TEST_F(StartupTest, WaitEndsOnAWheelNotchKeepingTheFontOfTheSettings) {
 TEST_F(StartupTest, WaitShowsTheWindowSizeInCells) {
     settings("\n186\n\n1\n");
     con::headless::loadScript("wait 2\ndump\ntap 13\n");
-    con::headless::runProgram(tl::STARTUP);
+    con::headless::runProgram(tl::startUp);
     const std::size_t at = scriptOutput.find(" You can resize the window (_ResizeWidth\\_FontWidth=186 x "
                                              "_ResizeHeight\\_FontHeight=49), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
     EXPECT_NE(at, std::string::npos) << scriptOutput;
@@ -252,8 +252,8 @@ TEST_F(StartupTest, RefusedValuesAreQuotedShortUnderTheFilesPath) {
 TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
     font("MxPlus_ToshibaTxL2_8x16.ttf");
     font("Px437_Portfolio_6x8.ttf");
-    tl::PSPLIKE = resources.path() + tl::SEPARATOR;
-    tl::LOADFONTS();
+    tl::PSPLIKE = resources.path() + tl::kSeparator;
+    tl::loadFonts();
     con::newScreen(20, 5);
     ASSERT_GE(tl::FNTHANDLE, 1);
     ASSERT_GE(tl::FNTHANDLET, 1);
@@ -266,7 +266,7 @@ TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
                           Case{"T2", tl::FNTHANDLE}, Case{std::string("\0H", 2), tl::FNTHANDLE}, Case{"", tl::FNTHANDLE}}) {
         con::selectFont(0);
         tl::WAITINGFORAKEY = c.key;
-        tl::CHOOSEFONT();
+        tl::chooseFont();
         EXPECT_EQ(con::selectedFont(), c.handle) << c.key;
     }
 }
@@ -302,7 +302,7 @@ TEST_F(StartupTest, AStartFolderRemovedBeforeTheStartIsReportedAndNothingIsWalke
     EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: ");
 
     // A double tap of right Shift asks for the tree of folders: still nothing is walked.
-    tl::FOLDERSTREELOAD();
+    tl::foldersTreeLoad();
     EXPECT_EQ(tl::FILEARRAY_TREE.size(), 1);
     EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
 }
@@ -353,7 +353,7 @@ protected:
 
 TEST_F(ResizeTest, ListTakesTheResizedWindowInCellsOfTheFont) {
     con::headless::resizeWindow(1000, 600);
-    tl::RESIZETOWINDOW();
+    tl::resizeToWindow();
     EXPECT_EQ(tl::XDIMCOL, 125);
     EXPECT_EQ(tl::YDIMROW, 36);
     EXPECT_EQ(con::screenColumns(), 125);
@@ -364,7 +364,7 @@ TEST_F(ResizeTest, ListTakesTheResizedWindowInCellsOfTheFont) {
 TEST_F(ResizeTest, WindowOfTheSameSizeKeepsTheScreen) {
     con::print("kept");
     const long double before = con::headless::clockSeconds();
-    tl::RESIZETOWINDOW();
+    tl::resizeToWindow();
     EXPECT_EQ(con::headless::rowText(1).substr(0, 4), "kept");
     EXPECT_NEAR(static_cast<double>(con::headless::clockSeconds() - before), 0.1, 1e-9);
 }

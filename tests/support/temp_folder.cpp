@@ -69,8 +69,8 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::operator/(const std::string& relative) const {
-    std::string path = path_ + tl::SEPARATOR + relative;
-    std::replace(path.begin() + static_cast<std::ptrdiff_t>(path_.size()), path.end(), '/', tl::SEPARATOR);
+    std::string path = path_ + tl::kSeparator + relative;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(path_.size()), path.end(), '/', tl::kSeparator);
     return path;
 }
 

@@ -16,6 +16,7 @@
 
 #include "console/console.h"
 #include "console/page.h"
+#include "platform/system.h"
 
 namespace con {
 
@@ -26,9 +27,10 @@ std::vector<FontFile>& fonts() {  // handle n is element n - 1
     return table;
 }
 
-// The whole file; false when it cannot be read to its end, as a folder cannot.
+// The whole file; false when it cannot be read to its end, or is no regular file.
 bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    os::OpenFailure failure;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(os::openRegularFile(path.c_str(), failure), std::fclose);
     if (!file) return false;
     unsigned char chunk[65536];
     std::size_t count = 0;

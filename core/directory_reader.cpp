@@ -3,7 +3,6 @@
 
 #include "core/directory_reader.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -40,9 +39,7 @@ void writeLittleEndian(std::int64_t value, std::uint8_t* at) {
 
 // Devices, pipes and sockets never qualify, so only folders, files, links and entries of unknown
 // kind need a status.
-bool mayQualify(const os::FolderEntry& entry) {
-    return entry.kind != os::EntryKind::Other && entry.nameLength < kRecordNameSize;
-}
+bool mayQualify(const os::FolderEntry& entry) { return entry.kind != os::EntryKind::Other; }
 
 // An entry's status as the status workers found it.
 struct Examined {
@@ -65,7 +62,9 @@ bool storeRecord(const os::FolderEntry& entry, const Examined& examined, std::in
     record[kRecordTypeOffset] = static_cast<std::uint8_t>(type);
     writeLittleEndian(examined.status.size, record + kRecordSizeOffset);
     writeTimeText(examined.status.modified, reinterpret_cast<char*>(record + kRecordTimeOffset));
-    std::memcpy(record + kRecordNameOffset, entry.name, entry.nameLength + 1);
+    const std::size_t nameLength = recordNameLength(entry.name, entry.nameLength);
+    std::memcpy(record + kRecordNameOffset, entry.name, nameLength);
+    record[kRecordNameOffset + nameLength] = '\0';
     ++count;
     return true;
 }
@@ -107,6 +106,13 @@ void storeDotEntries(const char* path, std::int64_t& count, std::uint8_t* pool, 
 }
 
 }  // namespace
+
+std::size_t recordNameLength(const char* name, std::size_t length) {
+    if (length < static_cast<std::size_t>(kRecordNameSize)) return length;
+    std::size_t cut = kRecordNameSize - 1;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
+}
 
 // The workers take the statuses of one batch while the next batch is read and the one before is
 // stored.
@@ -158,7 +164,7 @@ std::int32_t PORT_readdir(char* name, std::int64_t& size, std::int32_t& type, ch
         shared.next = 0;
     }
     const os::FolderEntry& entry = shared.batch->entries[shared.next++];
-    const std::size_t nameLength = std::min<std::size_t>(entry.nameLength, kRecordNameSize - 1);
+    const std::size_t nameLength = recordNameLength(entry.name, entry.nameLength);
     std::memcpy(name, entry.name, nameLength);
     name[nameLength] = '\0';
     os::FileStatus status;

@@ -2,6 +2,7 @@
 // pool, and the single-handle form of the same task (open, read one entry at a time, close).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tl {
@@ -18,6 +19,12 @@ inline constexpr int kRecordTimeOffset = 9;
 inline constexpr int kRecordTimeSize = 24;
 inline constexpr int kRecordNameOffset = 33;
 inline constexpr int kRecordNameSize = 256;
+
+// How many bytes of a name of `length` bytes a record holds before its zero: all of them where
+// they fit, as every name does on Linux; else (on Windows, whose names of 255 UTF-16 units take
+// up to 765 bytes in UTF-8) the longest start that fits and ends with a whole UTF-8 character,
+// so that the entry is listed all the same.
+std::size_t recordNameLength(const char* name, std::size_t length);
 
 // Writes one record per directory and regular file of the folder named by path ("." and ".."
 // included; links followed; other kinds and entries whose status cannot be read skipped), in

@@ -7,7 +7,8 @@
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime, localClock
-//   the process   executableFolder, workingFolder, changeWorkingFolder, writeStandardOutput
+//   the process   programArguments, executableFolder, workingFolder, changeWorkingFolder,
+//                 writeStandardOutput
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory
 #pragma once
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace os {
 
@@ -124,6 +126,10 @@ long double localClock();
 // ---------------------------------------------------------------------------------------------
 // The process
 // ---------------------------------------------------------------------------------------------
+
+// The program's arguments, its name first, as UTF-8 like every path of the seam: on Windows read
+// again from the wide command line, of which `argv` keeps only what the ANSI code page holds.
+std::vector<std::string> programArguments(int argc, char** argv);
 
 // The folder that holds the running executable, without a trailing separator (a root keeps
 // its own: "/", "C:\"); empty when the system does not tell. On Windows it is EXEFOLDER's

@@ -19,13 +19,16 @@ constexpr const char* usage =
     "usage: treloom-headless --start DIR --resources DIR [--time \"YYYY-MM-DD hh:mm:ss\"] SCRIPT\n"
     "SCRIPT is a file, or - for standard input.\n";
 
+// Paths of the command line are UTF-8 on every system, as the program's are.
+std::filesystem::path pathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
 std::string readScript(const std::string& name) {
     std::ostringstream text;
     if (name == "-") {
         text << std::cin.rdbuf();
         return text.str();
     }
-    std::ifstream file(name);
+    std::ifstream file(pathOf(name));
     if (!file) throw std::invalid_argument("cannot read the script " + name);
     text << file.rdbuf();
     return text.str();
@@ -34,9 +37,10 @@ std::string readScript(const std::string& name) {
 // A folder named on the command line, taken from the folder the driver was started in, without
 // a separator at its end.
 std::string absoluteFolder(const std::string& name) {
-    std::filesystem::path path = std::filesystem::absolute(name).lexically_normal();
+    std::filesystem::path path = std::filesystem::absolute(pathOf(name)).lexically_normal();
     if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
-    return path.string();
+    const std::u8string utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "console/win32/keyboard.h"
 #include "console/window/window_system.h"
+#include "platform/windows/wide_paths.h"
 
 namespace con {
 
@@ -141,8 +142,8 @@ void openWindow(int width, int height, const std::string& title) {
     ShowWindow(win32.handle, SW_SHOWNORMAL);
 }
 
-// The title's bytes are the folder names as the C runtime gives them: the ANSI code page's.
-void setTitle(const std::string& title) { SetWindowTextA(win32.handle, title.c_str()); }
+// The title's bytes are the folder names as the platform seam gives them: UTF-8, as on X11.
+void setTitle(const std::string& title) { SetWindowTextW(win32.handle, os::windows::widen(title).c_str()); }
 
 // The icon's pixels, 0xAARRGGBB from the top row, are a top-down 32-bit bitmap as they stand; its
 // alpha decides what shows, so the mask is all clear.

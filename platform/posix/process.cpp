@@ -27,6 +27,8 @@ std::string linkTarget(const char* link) {
 
 }  // namespace
 
+std::vector<std::string> programArguments(int argc, char** argv) { return {argv, argv + argc}; }
+
 std::string executableFolder() {
     std::string path = linkTarget("/proc/self/exe");
     const std::size_t separator = path.rfind('/');

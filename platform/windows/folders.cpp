@@ -1,111 +1,147 @@
-// Folders on Windows: the C runtime's find functions (_findfirst64, _findnext64) list a folder,
-// whose open state keeps its path; an entry's status is that of the path joined to its name
-// (_stat64). A folder's identity is its volume and file index, as Windows reports them. Open
-// files are read by their Windows handles.
+// Folders on Windows, through the wide-character functions: FindFirstFileExW and FindNextFileW
+// list a folder, whose open state keeps its full path; an entry's status is that of the path
+// joined to its name. Names come out as UTF-8 (WTF-8 for a name that is no valid UTF-16) and go
+// back in as UTF-16, and paths past the old limit of 260 characters are handed over in their long
+// form. A folder's identity is its volume and file index, as Windows reports them. Open files are
+// read by their Windows handles.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "platform/system.h"
+#include "platform/windows/wide_paths.h"
 
 namespace os {
 
 namespace {
 
+using windows::fullPath;
+using windows::joined;
+using windows::narrow;
+using windows::systemPath;
+
 // What an open Folder's handle points to.
 struct OpenFolder {
-    std::string path;         // as it was opened; its entries' paths are joined to it
-    std::intptr_t search;     // the C runtime's find handle, -1 for a folder without entries
-    __finddata64_t entry;     // the entry that the next read hands out first
+    std::wstring path;        // full; its entries' paths are joined to it
+    HANDLE search;            // the find handle, INVALID_HANDLE_VALUE for a folder without entries
+    WIN32_FIND_DATAW entry;   // the entry that the next read hands out first
     bool hasEntry;            // whether `entry` holds one
 };
 
 OpenFolder* openState(Folder folder) { return reinterpret_cast<OpenFolder*>(folder.handle); }
 
-// A path that ends at a drive ("C:", that drive's current folder) or at a separator takes the
-// name as it is; any other takes "\" between.
-std::string joined(const std::string& folder, const char* name) {
-    const char last = folder.empty() ? '\\' : folder.back();
-    return last == ':' || last == '\\' || last == '/' ? folder + name : folder + '\\' + name;
-}
-
-EntryKind listedKind(unsigned attributes) {
+EntryKind listedKind(DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::Link;
-    return (attributes & _A_SUBDIR) != 0 ? EntryKind::Folder : EntryKind::File;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::File;
 }
 
-void takeStatus(const struct _stat64& system, FileStatus& status) {
-    const unsigned type = system.st_mode & _S_IFMT;
-    status.kind = type == _S_IFDIR ? EntryKind::Folder : type == _S_IFREG ? EntryKind::File : EntryKind::Other;
-    status.size = system.st_size;
-    status.modified = system.st_mtime;
+// A FILETIME counts 100 ns ticks from 1601; the seam counts whole seconds from 1970, rounded
+// down as the C runtime's status does.
+std::int64_t secondsSince1970(const FILETIME& time) {
+    constexpr std::int64_t ticksPerSecond = 10'000'000;
+    constexpr std::int64_t ticksFrom1601To1970 = 116'444'736'000'000'000;
+    const auto ticks = static_cast<std::int64_t>(std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime);
+    const std::int64_t since1970 = ticks - ticksFrom1601To1970;
+    return since1970 / ticksPerSecond - (since1970 % ticksPerSecond < 0 ? 1 : 0);
 }
 
-bool pathStatus(const std::string& path, FileStatus& status) {
-    struct _stat64 system;
-    if (_stat64(path.c_str(), &system) != 0) return false;
-    takeStatus(system, status);
+void takeStatus(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, const FILETIME& modified, FileStatus& status) {
+    status.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::File;
+    status.size = status.kind == EntryKind::Folder ? 0 : static_cast<std::int64_t>(std::uint64_t{sizeHigh} << 32 | sizeLow);
+    status.modified = secondsSince1970(modified);
+}
+
+// The status of what a handle has open.
+bool handleStatus(HANDLE file, FileStatus& status) {
+    BY_HANDLE_FILE_INFORMATION information;
+    if (GetFileInformationByHandle(file, &information) == 0) return false;
+    takeStatus(information.dwFileAttributes, information.nFileSizeHigh, information.nFileSizeLow,
+               information.ftLastWriteTime, status);
     return true;
+}
+
+// Opens what a full path names, a folder too (backup semantics), links followed; no access is
+// asked, so none is denied.
+HANDLE openForStatus(const std::wstring& full) {
+    return CreateFileW(systemPath(full).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The attributes tell the status at once; a link (a reparse point) is followed to its target.
+bool pathStatus(const std::wstring& full, FileStatus& status) {
+    if (full.empty()) return false;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExW(systemPath(full).c_str(), GetFileExInfoStandard, &data) == 0) return false;
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        takeStatus(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime, status);
+        return true;
+    }
+    const HANDLE file = openForStatus(full);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool known = handleStatus(file, status);
+    CloseHandle(file);
+    return known;
 }
 
 // Windows' own text for an error code, without its line end.
 std::string systemMessage(DWORD error) {
-    char text[256] = {};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
-                                        sizeof text, nullptr);
-    std::string message(text, length);
+    wchar_t text[256] = {};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                        sizeof text / sizeof text[0], nullptr);
+    std::string message = narrow(std::wstring_view(text, length));
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) message.pop_back();
     return message.empty() ? "error " + std::to_string(error) : message;
 }
 
-bool isFolder(const std::string& path) {
+bool isFolder(const std::wstring& full) {
     FileStatus status;
-    return pathStatus(path, status) && status.kind == EntryKind::Folder;
+    return pathStatus(full, status) && status.kind == EntryKind::Folder;
 }
 
-}  // namespace
-
-Folder openFolder(const char* path) {
-    auto* open = new OpenFolder{path, -1, {}, false};
-    open->search = _findfirst64(joined(open->path, "*").c_str(), &open->entry);
-    open->hasEntry = open->search != -1;
+Folder openFullPath(std::wstring full) {
+    if (full.empty()) return Folder{};
+    auto* open = new OpenFolder{std::move(full), INVALID_HANDLE_VALUE, {}, false};
+    open->search = FindFirstFileExW(systemPath(joined(open->path, "*")).c_str(), FindExInfoBasic, &open->entry,
+                                    FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    open->hasEntry = open->search != INVALID_HANDLE_VALUE;
     // Only a drive's root lists no entry at all, not even "." and "..".
-    if (!open->hasEntry && (errno != ENOENT || !isFolder(open->path))) {
-        const bool outOfHandles = errno == EMFILE;
+    const DWORD error = open->hasEntry ? ERROR_SUCCESS : GetLastError();
+    if (!open->hasEntry && (error != ERROR_FILE_NOT_FOUND || !isFolder(open->path))) {
         delete open;
-        return Folder{-1, outOfHandles};
+        return Folder{-1, error == ERROR_TOO_MANY_OPEN_FILES};
     }
     return Folder{reinterpret_cast<std::intptr_t>(open)};
 }
 
-Folder openFolderAt(Folder parent, const char* name) { return openFolder(joined(openState(parent)->path, name).c_str()); }
+}  // namespace
+
+Folder openFolder(const char* path) { return openFullPath(fullPath(path)); }
+
+Folder openFolderAt(Folder parent, const char* name) { return openFullPath(joined(openState(parent)->path, name)); }
 
 void closeFolder(Folder folder) {
     if (!folder.isOpen()) return;
     OpenFolder* open = openState(folder);
-    if (open->search != -1) _findclose(open->search);
+    if (open->search != INVALID_HANDLE_VALUE) FindClose(open->search);
     delete open;
 }
 
-// A folder's handle is the C runtime's find handle, which memory alone bounds.
+// A folder's handle is a find handle, which memory alone bounds.
 std::size_t handleLimit() { return std::numeric_limits<std::size_t>::max(); }
 
 // Statuses are taken by path, so the path is all that the new handle needs.
 Folder duplicateFolder(Folder folder) {
-    return Folder{reinterpret_cast<std::intptr_t>(new OpenFolder{openState(folder)->path, -1, {}, false})};
+    return Folder{reinterpret_cast<std::intptr_t>(new OpenFolder{openState(folder)->path, INVALID_HANDLE_VALUE, {}, false})};
 }
 
 bool identifyFolder(Folder folder, FolderIdentity& identity) {
-    // A folder opens as a file only with backup semantics; no access is asked, so none is denied.
-    const HANDLE file = CreateFileA(openState(folder)->path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = openForStatus(openState(folder)->path);
     if (file == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION information;
     const bool known = GetFileInformationByHandle(file, &information) != 0;
@@ -121,13 +157,13 @@ bool readEntries(Folder folder, EntryBatch& batch) {
     OpenFolder* open = openState(folder);
     std::size_t used = 0;
     while (open->hasEntry && batch.count < kEntriesPerBatch) {
-        const std::size_t length = std::strlen(open->entry.name);
-        if (used + length + 1 > sizeof batch.records) break;  // the entry waits for the next batch
-        char* name = reinterpret_cast<char*>(batch.records + used);
-        std::memcpy(name, open->entry.name, length + 1);
-        batch.entries[batch.count++] = {name, static_cast<std::uint32_t>(length), listedKind(open->entry.attrib)};
-        used += length + 1;
-        open->hasEntry = _findnext64(open->search, &open->entry) == 0;
+        const std::string name = narrow(open->entry.cFileName);
+        if (used + name.size() + 1 > sizeof batch.records) break;  // the entry waits for the next batch
+        char* stored = reinterpret_cast<char*>(batch.records + used);
+        std::memcpy(stored, name.c_str(), name.size() + 1);
+        batch.entries[batch.count++] = {stored, static_cast<std::uint32_t>(name.size()), listedKind(open->entry.dwFileAttributes)};
+        used += name.size() + 1;
+        open->hasEntry = FindNextFileW(open->search, &open->entry) != 0;
     }
     return batch.count != 0;
 }
@@ -136,39 +172,46 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
     return pathStatus(joined(openState(folder)->path, name), status);
 }
 
-bool fileStatus(const char* path, FileStatus& status) { return pathStatus(path, status); }
+bool fileStatus(const char* path, FileStatus& status) { return pathStatus(fullPath(path), status); }
 
-// The kind is checked on the open descriptor: a device is no regular file. A folder does not
-// open at all, and is told from a file that is denied.
+// Only a file on a disk is a regular file: a device or a pipe is not. A folder does not open at
+// all, and is told from a file that is denied. Others may read and write the file meanwhile, as
+// the C runtime's open lets them.
 std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
-    const int descriptor = _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-    if (descriptor < 0) {
-        const int error = errno;
-        failure = error == ENOENT ? OpenFailure::Missing
-                  : isFolder(path) ? OpenFailure::NotARegularFile
-                                   : OpenFailure::Denied;
+    const std::wstring full = fullPath(path);
+    const HANDLE file = full.empty() ? INVALID_HANDLE_VALUE
+                                     : CreateFileW(systemPath(full).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || full.empty() ? OpenFailure::Missing
+                  : isFolder(full)                                                                ? OpenFailure::NotARegularFile
+                                                                                                  : OpenFailure::Denied;
         return nullptr;
     }
-    struct _stat64 system;
-    if (_fstat64(descriptor, &system) != 0 || (system.st_mode & _S_IFMT) != _S_IFREG) {
-        _close(descriptor);
+    FileStatus status;
+    if (GetFileType(file) != FILE_TYPE_DISK || !handleStatus(file, status) || status.kind != EntryKind::File) {
+        CloseHandle(file);
         failure = OpenFailure::NotARegularFile;
         return nullptr;
     }
-    std::FILE* file = _fdopen(descriptor, "rb");
-    if (file == nullptr) {
+    const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_RDONLY | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(file);
+        failure = OpenFailure::NoMemory;
+        return nullptr;
+    }
+    std::FILE* opened = _fdopen(descriptor, "rb");
+    if (opened == nullptr) {
         _close(descriptor);
         failure = OpenFailure::NoMemory;
         return nullptr;
     }
-    return file;
+    return opened;
 }
 
 bool openFileStatus(std::FILE* file, FileStatus& status) {
-    struct _stat64 system;
-    if (_fstat64(_fileno(file), &system) != 0) return false;
-    takeStatus(system, status);
-    return true;
+    return handleStatus(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), status);
 }
 
 // Each read names its offset, so the file's own position does not matter.

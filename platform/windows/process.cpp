@@ -1,18 +1,18 @@
-// The process on Windows: its executable's folder (EXEFOLDER on GetModuleFileNameA, the root of
-// the current drive when that fails), its working folder through the C runtime, and its standard
-// output, which carries bytes untranslated.
-#include <direct.h>
+// The process on Windows: its executable's folder (EXEFOLDER on GetModuleFileNameW, the root of
+// the current drive when that fails), its working folder, both through the wide-character
+// functions and given as UTF-8, and its standard output, which carries bytes untranslated.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/exe_folder.h"
 #include "platform/system.h"
+#include "platform/windows/wide_paths.h"
 
 namespace os {
 
@@ -22,8 +22,15 @@ namespace {
 // would write each line feed as CR LF.
 [[maybe_unused]] const bool standardOutputBinary = _setmode(_fileno(stdout), _O_BINARY) != -1;
 
-std::uint32_t moduleFileName(char* buffer, std::uint32_t size) {
-    return static_cast<std::uint32_t>(GetModuleFileNameA(nullptr, buffer, size));
+std::uint32_t moduleFileName(wchar_t* buffer, std::uint32_t size) {
+    return static_cast<std::uint32_t>(GetModuleFileNameW(nullptr, buffer, size));
+}
+
+// A path that Windows gives in its long form, as the short one where it has one.
+std::wstring withoutLongForm(std::wstring path) {
+    if (path.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + path.substr(8);
+    if (path.starts_with(L"\\\\?\\")) return path.substr(4);
+    return path;
 }
 
 // A folder path as the seam gives it: no trailing separator, except at a drive's root ("C:\").
@@ -34,22 +41,38 @@ std::string withoutSeparator(std::string folder) {
 
 }  // namespace
 
-std::string executableFolder() { return withoutSeparator(tl::resourceFolder(moduleFileName)); }
+std::vector<std::string> programArguments(int, char**) {
+    int count = 0;
+    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(windows::narrow(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+std::string executableFolder() { return withoutSeparator(windows::narrow(tl::resourceFolder(moduleFileName))); }
 
 bool workingFolder(std::string& path) {
-    path.assign(MAX_PATH, '\0');
-    while (_getcwd(path.data(), static_cast<int>(path.size())) == nullptr) {
-        if (errno != ERANGE) {
+    std::wstring folder(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0) {
             path.clear();
             return false;
         }
-        path.resize(path.size() * 2);
+        const bool whole = length < folder.size();
+        folder.resize(length);
+        if (whole) break;
     }
-    path.resize(path.find('\0'));
+    path = withoutSeparator(windows::narrow(withoutLongForm(std::move(folder))));
     return true;
 }
 
-bool changeWorkingFolder(const char* path) { return _chdir(path) == 0; }
+// A folder past the old limit is entered by its long form.
+bool changeWorkingFolder(const char* path) {
+    const std::wstring full = windows::fullPath(path);
+    return !full.empty() && SetCurrentDirectoryW(windows::systemPath(full).c_str()) != 0;
+}
 
 // Past the C runtime, whose text mode would write each line feed as CR LF.
 bool writeStandardOutput(const char* bytes, std::size_t count) {

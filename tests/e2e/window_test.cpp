@@ -1,7 +1,7 @@
 // The program treloom in a real window under Xvfb: the title after start-up, a window of its size
 // in cells times the font's cell size, the start-up's wait with its resize text ended by a key or
-// a wheel notch, Alt+Enter's full screen (the server's screen is 1920 x 1080), and the window
-// manager's close request ending the process with status 0.
+// a wheel notch, Alt+Enter's full screen (the server's screen is 1920 x 1080), the window
+// manager's close request ending the process with status 0, and folders of any name.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/browser_window.h"
@@ -19,6 +19,22 @@ TEST_F(BrowserWindowTest, WithSettingsTheWindowShowsTheListingWithItsTitleAndSiz
     const e2e::Screenshot shot = e2e::takeScreenshot(*session_, window);
     EXPECT_EQ(shot.width, 186 * 8);
     EXPECT_EQ(shot.height, 49 * 16);
+}
+
+// Folders whose names no ANSI code page holds: the program finds its settings beside it in one
+// (they give the window its size), and the title names the other in UTF-8, as on Linux.
+TEST_F(BrowserWindowTest, FoldersOfAnyNameAreFoundAndNamedInUtf8) {
+    start_ = std::filesystem::canonical(folder_.folder("start/\xCE\xA9mega_\xE6\x97\xA5\xE6\x9C\xAC")).string();
+    resources_ = folder_.folder("\xD0\x96_resources");
+    program_ = resources_ + "/" + e2e::browserFileName();
+    std::filesystem::copy_file(e2e::browserProgram(), program_);
+    folder_.file("\xD0\x96_resources/Treloom.ini", "\n120\n30\n1\n");
+    browser_ = std::make_unique<e2e::Process>(session_->display(), program_, start_, folder_ / "output.txt");
+    const unsigned long window = session_->findWindow("^Treloom, ");
+    ASSERT_NE(window, 0u) << browser_->errors();
+
+    EXPECT_TRUE(titleBecomes(window, "Treloom, 120x31, revision 7+; Directory: " + e2e::shownFolder(start_)))
+        << session_->windowTitle(window);
 }
 
 TEST_F(BrowserWindowTest, WithoutSettingsTheWaitShowsTheResizeTextUntilAKey) {

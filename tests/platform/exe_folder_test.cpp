@@ -76,4 +76,32 @@ TEST(ExeFolder, AModulePathTooLongForTheBufferGivesTheFolderOfTheLastBackslashTh
     EXPECT_EQ(exeFolderOf(tooLong, false), tooLong.substr(0, 256));
 }
 
+// The Windows build counts the module path in wide characters: a folder of names that take
+// three bytes a character in UTF-8 fits whole while its characters fit, and is cut like any other
+// path once they do not.
+std::wstring wideModulePath;
+
+std::uint32_t fakeWideModuleFileName(wchar_t* buffer, std::uint32_t size) {
+    const std::size_t kept = std::min<std::size_t>(wideModulePath.size(), size - 1);
+    std::copy_n(wideModulePath.begin(), kept, buffer);
+    buffer[kept] = L'\0';
+    return wideModulePath.size() < size ? static_cast<std::uint32_t>(kept) : size;
+}
+
+TEST(ExeFolder, CountsWideCharactersOfTheModulePath) {
+    struct Case {
+        std::wstring path;
+        std::wstring folder;
+    };
+    const std::wstring japanese = L"C:\\" + std::wstring(200, L'\u65E5') + L"\\";
+    const std::wstring cut = L"C:\\" + std::wstring(100, L'\u0416') + L"\\";
+    for (const Case& c : {Case{L"C:\\\u03A9mega\\prog.exe", L"C:\\\u03A9mega\\"},
+                          Case{japanese + L"prog.exe", japanese},
+                          Case{cut + std::wstring(200, L'\u0416') + L"\\prog.exe", cut}}) {
+        wideModulePath = c.path;
+        EXPECT_EQ(tl::EXEFOLDER(fakeWideModuleFileName), c.folder);
+        EXPECT_EQ(tl::resourceFolder(fakeWideModuleFileName), c.folder);
+    }
+}
+
 }  // namespace

@@ -24,6 +24,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Paths are UTF-8 on every system, as the program's are (on Windows a std::string path would be
+// taken in the ANSI code page).
+fs::path pathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
+std::string textOf(const fs::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
+}
+
 // A new folder of a name that no other test, in this process or another, has taken.
 std::string newTemporaryFolder(const fs::path& base) {
 #ifdef _WIN32
@@ -31,7 +40,7 @@ std::string newTemporaryFolder(const fs::path& base) {
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path path = base / ("treloom-test-" + std::to_string(random() % 1000000000));
-        if (fs::create_directory(path)) return path.string();
+        if (fs::create_directory(path)) return textOf(path);
     }
     throw std::runtime_error("cannot make a temporary folder");
 #else
@@ -46,17 +55,17 @@ std::string newTemporaryFolder(const fs::path& base) {
 TempFolder::TempFolder() : TempFolder(std::string()) {}
 
 TempFolder::TempFolder(const std::string& base)
-    : path_(newTemporaryFolder(base.empty() ? fs::temp_directory_path() : fs::path(base))) {}
+    : path_(newTemporaryFolder(base.empty() ? fs::temp_directory_path() : pathOf(base))) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
     // Unreadable folders made by a test must not stop the clean-up.
-    for (auto it = fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, ignored);
+    for (auto it = fs::recursive_directory_iterator(pathOf(path_), fs::directory_options::skip_permission_denied, ignored);
          it != fs::recursive_directory_iterator(); it.increment(ignored)) {
         if (it->is_directory(ignored) && !it->is_symlink(ignored)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
+    fs::permissions(pathOf(path_), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(pathOf(path_), ignored);
 }
 
 std::string TempFolder::operator/(const std::string& relative) const {
@@ -66,29 +75,29 @@ std::string TempFolder::operator/(const std::string& relative) const {
 }
 
 std::string TempFolder::file(const std::string& relative, const std::string& content) {
-    const fs::path full = (fs::path(path_) / relative).make_preferred();
+    const fs::path full = (pathOf(path_) / pathOf(relative)).make_preferred();
     fs::create_directories(full.parent_path());
     std::ofstream(full, std::ios::binary) << content;
-    return full.string();
+    return textOf(full);
 }
 
 std::string TempFolder::folder(const std::string& relative) {
-    const fs::path full = (fs::path(path_) / relative).make_preferred();
+    const fs::path full = (pathOf(path_) / pathOf(relative)).make_preferred();
     fs::create_directories(full);
-    return full.string();
+    return textOf(full);
 }
 
 std::string TempFolder::link(const std::string& relative, const std::string& target) {
-    const fs::path full = (fs::path(path_) / relative).make_preferred();
+    const fs::path full = (pathOf(path_) / pathOf(relative)).make_preferred();
     fs::create_directories(full.parent_path());
-    fs::create_symlink(target, full);
-    return full.string();
+    fs::create_symlink(pathOf(target), full);
+    return textOf(full);
 }
 
 void TempFolder::touch(const std::string& relative, const std::string& text) {
 #ifdef _WIN32
     // Folders too: the C runtime's _utime64 opens files alone. A FILETIME counts 100 ns from 1601.
-    const HANDLE file = CreateFileW((fs::path(path_) / relative).c_str(), FILE_WRITE_ATTRIBUTES,
+    const HANDLE file = CreateFileW((pathOf(path_) / pathOf(relative)).c_str(), FILE_WRITE_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     const auto ticks = static_cast<std::uint64_t>(localTime(text) + 11644473600LL) * 10000000u;
@@ -97,7 +106,7 @@ void TempFolder::touch(const std::string& relative, const std::string& text) {
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
 #else
     const timespec times[2] = {{localTime(text), 0}, {localTime(text), 0}};
-    const bool set = utimensat(AT_FDCWD, (fs::path(path_) / relative).c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool set = utimensat(AT_FDCWD, (pathOf(path_) / pathOf(relative)).c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 #endif
     if (!set) throw std::runtime_error("cannot set the time of " + relative);
 }

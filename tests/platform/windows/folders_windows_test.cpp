@@ -1,6 +1,6 @@
 // Folders through the platform seam on Windows: entries in batches, each entry once, with the
-// kinds that the listing tells; statuses relative to an open folder; folder identities; and the
-// paths that are no folder.
+// kinds that the listing tells; statuses relative to an open folder; folder identities; the
+// paths that are no folder; names beyond the ANSI code page and paths past 260 characters.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -115,6 +115,135 @@ TEST(FolderIdentityOnWindows, NamesTheFolderWhateverPathLedToIt) {
     EXPECT_EQ(idA, idAAgain);
     EXPECT_NE(idA, idB);
     for (os::Folder open : {parent, a, b, aAgain}) os::closeFolder(open);
+}
+
+// Names that no ANSI code page holds come as their UTF-8 bytes, and by those bytes they are
+// examined and opened again.
+TEST(FolderEntriesOnWindows, NamesBeyondTheCodePageComeAsUtf8AndOpenAgain) {
+    TempFolder folder;
+    const std::vector<std::string> names = {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xCE\xA9mega_\xD0\x96.txt",
+                                            "\xF0\x9F\x98\x80.txt", "caf\xC3\xA9.txt", "plain.txt"};
+    std::map<std::string, std::string> contents;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        contents[names[i]] = std::string(i + 1, 'x');
+        folder.file(names[i], contents[names[i]]);
+    }
+    folder.folder("\xD0\x96\xD0\xB8\xD0\xB2");
+
+    const os::Folder open = os::openFolder(folder.path().c_str());
+    ASSERT_TRUE(open.isOpen());
+    const auto batch = std::make_unique<os::EntryBatch>();
+    std::map<std::string, os::EntryKind> listed;
+    while (os::readEntries(open, *batch)) {
+        for (std::size_t i = 0; i < batch->count; ++i) listed[batch->entries[i].name] = batch->entries[i].kind;
+    }
+    EXPECT_EQ(listed.size(), names.size() + 3);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(listed.count(name), 1u);
+        os::FileStatus status{};
+        ASSERT_TRUE(os::fileStatusAt(open, name.c_str(), status));
+        EXPECT_EQ(status.kind, os::EntryKind::File);
+        EXPECT_EQ(status.size, static_cast<std::int64_t>(contents[name].size()));
+        os::OpenFailure failure;
+        std::FILE* file = os::openRegularFile((folder / name).c_str(), failure);
+        ASSERT_NE(file, nullptr);
+        char bytes[8] = {};
+        std::string failed;
+        EXPECT_EQ(os::readAt(file, 0, bytes, sizeof bytes, failed), contents[name].size());
+        std::fclose(file);
+    }
+    EXPECT_EQ(listed.at("\xD0\x96\xD0\xB8\xD0\xB2"), os::EntryKind::Folder);
+    const os::Folder sub = os::openFolderAt(open, "\xD0\x96\xD0\xB8\xD0\xB2");
+    EXPECT_TRUE(sub.isOpen());
+    os::closeFolder(sub);
+    os::closeFolder(open);
+}
+
+// A chain of folders whose full path passes 260 characters: each level opens, by path and below
+// its parent, lists its entries and gives their statuses; the file at its end opens, and the
+// deepest folder becomes the working folder, from which a bare name opens.
+class DeepFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int level = 0; level < 6; ++level) relative_ += "level" + std::to_string(level) + "_" + std::string(50, 'd') + "/";
+        deepest_ = folder_.folder(relative_ + "\xE6\x97\xA5\xE6\x9C\xAC");
+        ASSERT_GT(deepest_.size(), 330u);
+        file_ = folder_.file(relative_ + "\xE6\x97\xA5\xE6\x9C\xAC/end.txt", "at the end");
+    }
+    void TearDown() override { std::filesystem::current_path(previous_); }
+
+    const std::filesystem::path previous_ = std::filesystem::current_path();
+    TempFolder folder_;
+    std::string relative_;
+    std::string deepest_;
+    std::string file_;
+};
+
+TEST_F(DeepFolders, OpenAndListPastTheOldLimit) {
+    os::Folder parent = os::openFolder(folder_.path().c_str());
+    ASSERT_TRUE(parent.isOpen());
+    std::string path = folder_.path();
+    for (int level = 0; level < 7; ++level) {
+        const std::string name = level < 6 ? "level" + std::to_string(level) + "_" + std::string(50, 'd')
+                                           : "\xE6\x97\xA5\xE6\x9C\xAC";
+        path += "\\" + name;
+        SCOPED_TRACE(path);
+        os::FileStatus status{};
+        ASSERT_TRUE(os::fileStatusAt(parent, name.c_str(), status));
+        EXPECT_EQ(status.kind, os::EntryKind::Folder);
+        ASSERT_TRUE(os::fileStatus(path.c_str(), status));
+        EXPECT_EQ(status.kind, os::EntryKind::Folder);
+        const os::Folder child = os::openFolderAt(parent, name.c_str());
+        ASSERT_TRUE(child.isOpen());
+        const os::Folder byPath = os::openFolder(path.c_str());
+        ASSERT_TRUE(byPath.isOpen());
+        os::FolderIdentity below{}, whole{};
+        ASSERT_TRUE(os::identifyFolder(child, below));
+        ASSERT_TRUE(os::identifyFolder(byPath, whole));
+        EXPECT_EQ(below, whole);
+        os::closeFolder(byPath);
+        os::closeFolder(parent);
+        parent = child;
+    }
+    EXPECT_EQ(path, deepest_);
+    const auto batch = std::make_unique<os::EntryBatch>();
+    std::vector<std::string> names;
+    while (os::readEntries(parent, *batch)) {
+        for (std::size_t i = 0; i < batch->count; ++i) names.emplace_back(batch->entries[i].name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "end.txt"}));
+    os::FileStatus status{};
+    ASSERT_TRUE(os::fileStatusAt(parent, "end.txt", status));
+    EXPECT_EQ(status.size, 10);
+    os::closeFolder(parent);
+}
+
+TEST_F(DeepFolders, TheDeepestFolderIsEnteredAndItsFileOpened) {
+    for (const std::string& path : {file_, std::string("end.txt")}) {
+        SCOPED_TRACE(path);
+        if (path == "end.txt") {
+            ASSERT_TRUE(os::changeWorkingFolder((deepest_ + "\\").c_str()));
+            std::string working;
+            ASSERT_TRUE(os::workingFolder(working));
+            EXPECT_EQ(working, deepest_);
+        }
+        os::OpenFailure failure;
+        std::FILE* file = os::openRegularFile(path.c_str(), failure);
+        ASSERT_NE(file, nullptr);
+        os::FileStatus status{};
+        ASSERT_TRUE(os::openFileStatus(file, status));
+        EXPECT_EQ(status.size, 10);
+        char bytes[10];
+        std::string failed;
+        EXPECT_EQ(os::readAt(file, 0, bytes, sizeof bytes, failed), 10u);
+        EXPECT_EQ(std::string(bytes, 10), "at the end");
+        std::fclose(file);
+    }
+    ASSERT_TRUE(os::changeWorkingFolder(".."));
+    std::string working;
+    ASSERT_TRUE(os::workingFolder(working));
+    EXPECT_EQ(working, deepest_.substr(0, deepest_.rfind('\\')));
 }
 
 }  // namespace

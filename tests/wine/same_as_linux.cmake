@@ -1,0 +1,123 @@
+# The Windows scripted driver under wine and the Linux one on the same folder of names that no
+# ANSI code page holds and of a chain of folders whose full path passes 260 characters: the
+# counting walk's lines, the directory view's lines of files and its counts, and the tree of files
+# are the same, with the paths of each system. Wine lists a folder in the order of its names,
+# Linux in the file system's, so lines are compared in sorted order; a name whose bytes are no
+# UTF-8 reaches Windows from wine as U+FFFD for each byte, and is compared in that form. Then the
+# Windows driver enters the chain down to its end and shows the file there.
+#   cmake -DWINE=... -DDRIVER=treloom-headless.exe -DLINUX_DRIVER=treloom-headless -DSCRATCH=FOLDER
+#         -P same_as_linux.cmake
+# with WINEPREFIX in the environment.
+cmake_policy(SET CMP0007 NEW)  # a list keeps its empty rows
+file(REMOVE_RECURSE ${SCRATCH})
+set(start ${SCRATCH}/start)
+file(MAKE_DIRECTORY ${start} ${SCRATCH}/resources)
+# 1024 columns, so that the deepest path is shown whole; 60 rows for every line.
+file(WRITE ${SCRATCH}/resources/Treloom.ini "\n1024\n60\n")
+
+string(ASCII 255 254 bad_bytes)
+string(ASCII 239 191 189 239 191 189 bad_as_wine_gives)
+# The same bytes as the screen shows them, a code page 437 glyph each.
+set(bad_glyphs " ■")
+set(bad_as_wine_gives_glyphs "∩┐╜∩┐╜")
+set(names "日本.txt" "Ωmega_Ж.txt" "😀.txt" "café.txt" "bad${bad_bytes}.txt")
+set(size 1)
+foreach(name IN LISTS names)
+  string(REPEAT "x" ${size} content)
+  file(WRITE "${start}/${name}" "${content}")
+  math(EXPR size "${size} * 10 + 3")
+endforeach()
+set(chain ${start}/chain)
+foreach(level RANGE 5)
+  string(REPEAT "d" 50 long)
+  set(chain "${chain}/level${level}_${long}")
+endforeach()
+set(chain "${chain}/Ж日本")
+file(MAKE_DIRECTORY "${chain}")
+file(WRITE "${chain}/end.txt" "at the end of the chain")
+file(WRITE "${chain}/😀.txt" "")
+string(LENGTH "${chain}" length)
+if(length LESS 300)
+  message(FATAL_ERROR "the chain's path has only ${length} bytes")
+endif()
+# Both programs show the same times.
+execute_process(COMMAND find ${start} -exec touch -h -d "2023-01-08 17:13:21" {} +)
+
+# run(NAME COMMAND...): the driver's standard output in ${SCRATCH}/NAME; it must end with the script.
+function(run name)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SCRATCH} OUTPUT_FILE ${SCRATCH}/${name}
+                  ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 3)
+    message(FATAL_ERROR "${name}: the driver ended with ${status}, not 3 (script done):\n${errors}")
+  endif()
+endfunction()
+
+# The counting walk, the directory view, then the tree of files by a double tap of left Shift.
+file(WRITE ${SCRATCH}/compared "wait 1\ndump\ntap 100304\ntap 100304\nwait 1\ndump\n")
+run(linux ${LINUX_DRIVER} --start start --resources resources compared)
+run(windows ${WINE} ${DRIVER} --start start --resources resources compared)
+
+# lines(NAME OUT): NAME's output in the Linux form, sorted, each run of blanks as one (the paths
+# of the two systems differ in length); the Windows driver's paths turned into Linux ones.
+function(lines name out)
+  file(READ ${SCRATCH}/${name} text)
+  if(name STREQUAL "windows")
+    string(REPLACE "${bad_as_wine_gives}" "${bad_bytes}" text "${text}")
+    string(REPLACE "${bad_as_wine_gives_glyphs}" "${bad_glyphs}" text "${text}")
+    string(REPLACE "\\" "/" text "${text}")
+    string(REGEX REPLACE "[A-Z]:/[^\n]*/start" "${start}" text "${text}")
+  endif()
+  # The scroll strip, in the last three columns, stands beside other rows in the other order.
+  string(REGEX REPLACE "(\\[.\\]|░░░)\n" "\n" text "${text}")
+  string(REGEX REPLACE " +" " " text "${text}")
+  # A list's separators and brackets would be taken as its own.
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "[" "<open>" text "${text}")
+  string(REPLACE "]" "<close>" text "${text}")
+  string(REPLACE "\n" ";" rows "${text}")
+  list(SORT rows)
+  set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
+lines(linux linux_rows)
+lines(windows windows_rows)
+# What each system has of its own: a folder's size (4,096 on Linux, 0 on Windows), and so the
+# total; the status row's readout of the window.
+list(FILTER linux_rows EXCLUDE REGEX " DIRECTORY|^TotalSize:|^<open>Status")
+list(FILTER windows_rows EXCLUDE REGEX " DIRECTORY|^TotalSize:|^<open>Status")
+if(NOT linux_rows STREQUAL windows_rows)
+  string(REPLACE ";" "\n" linux_text "${linux_rows}")
+  string(REPLACE ";" "\n" windows_text "${windows_rows}")
+  message(FATAL_ERROR "the Windows driver's lines differ from the Linux driver's\nLinux:\n${linux_text}\nWindows:\n${windows_text}")
+endif()
+foreach(expected "^FILE:${start}/日本\\.txt$" "^FILE:${chain}/end\\.txt$" "^Files: \\.+5 " "^Directories: \\.+3 ")
+  set(found ${windows_rows})
+  list(FILTER found INCLUDE REGEX "${expected}")
+  if(NOT found)
+    message(FATAL_ERROR "the Windows driver shows no line ${expected}")
+  endif()
+endforeach()
+
+# Down the chain from its top: each folder lists ".", ".." and the one below it, in this order
+# under wine, so two lines down and Enter enter it; at the end, end.txt is the third line too.
+set(entering "wait 1\n")
+foreach(level RANGE 6)
+  string(APPEND entering "tap 20480\ntap 20480\ntap 13\nwait 1\n")
+endforeach()
+string(APPEND entering "title\ndump\ntap 20480\ntap 20480\ntap 13\nwait 1\ndump\n")
+file(WRITE ${SCRATCH}/entering "${entering}")
+run(entered ${WINE} ${DRIVER} --start start/chain --resources resources entering)
+file(READ ${SCRATCH}/entered output)
+string(REPLACE "/" "\\\\" chain_pattern "${chain}")
+string(REPLACE "." "\\." chain_pattern "${chain_pattern}")
+if(NOT output MATCHES "\n=== title Treloom, 1024x60, revision 7\\+; Directory: [A-Z]:${chain_pattern}\\\\\n")
+  message(FATAL_ERROR "the deepest folder was not entered:\n${output}")
+endif()
+# The screen shows each byte of a name as its code page 437 glyph.
+string(REPLACE "Ж日本" "╨ûµùÑµ£¼" shown_chain_pattern "${chain_pattern}")
+if(NOT output MATCHES "\nPath: +[A-Z]:${shown_chain_pattern}\\\\ [^\n]*\nDirectories: \\.+2 [^\n]*\nFiles: +\\.+2 ")
+  message(FATAL_ERROR "the deepest folder is not listed whole:\n${output}")
+endif()
+if(NOT output MATCHES "\nat the end of the chain +61742074686520656E64206F662074686520636861696E0+ ")
+  message(FATAL_ERROR "the file at the end of the chain is not shown:\n${output}")
+endif()

@@ -38,6 +38,7 @@ Tables& tables() {
 }
 
 MouseMessage current;  // the message the program took last; program thread only
+input::KeyDownWatcher keyDownWatcher = nullptr;  // set once before the program starts
 
 using Guard = std::lock_guard<std::mutex>;
 
@@ -126,12 +127,19 @@ void clear() {
     current = MouseMessage{};
 }
 
+void watchKeyDown(KeyDownWatcher watcher) { keyDownWatcher = watcher; }
+
 }  // namespace input
 
 int keyDown(KeyCode key) {
-    Tables& t = tables();
-    Guard guard(t.lock);
-    return t.down.contains(key) ? -1 : 0;
+    bool down = false;
+    {
+        Tables& t = tables();
+        Guard guard(t.lock);
+        down = t.down.contains(key);
+    }
+    if (keyDownWatcher != nullptr) keyDownWatcher(key, down);
+    return down ? -1 : 0;
 }
 
 KeyCode nextKeyEvent() {

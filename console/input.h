@@ -27,4 +27,9 @@ int pointerRow();
 
 void clear();
 
+// Called with every answer that keyDown() gives, on the program's thread; null (the default) for
+// none. Set before the program starts.
+using KeyDownWatcher = void (*)(KeyCode key, bool down);
+void watchKeyDown(KeyDownWatcher watcher);
+
 }  // namespace con::input

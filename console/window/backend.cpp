@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/input.h"
 #include "console/page.h"
+#include "console/window/key_down_report.h"
 #include "console/window/window_shared.h"
 #include "console/window/window_system.h"
 #include "platform/system.h"
@@ -54,7 +55,10 @@ void enterResourceFolder() {
     }
 }
 
-void startProgram(void (*program)()) { std::thread(runProgram, program).detach(); }
+void startProgram(void (*program)()) {
+    startKeyDownReport();
+    std::thread(runProgram, program).detach();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The seam

@@ -79,7 +79,8 @@ void wake();
 // settings (on Windows the root of the current drive when the executable's path cannot be had),
 // and keeps the directory it was started from as the start directory.
 void enterResourceFolder();
-// Runs the program on a thread of its own; a failure that escapes it ends in the error dialog.
+// Runs the program on a thread of its own, with the key-down report when the environment asks for
+// it (key_down_report.h); a failure that escapes the program ends in the error dialog.
 void startProgram(void (*program)());
 // The window thread's loop, on the initial thread; the window is made once there is a page.
 [[noreturn]] void runWindow();

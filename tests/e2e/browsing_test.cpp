@@ -1,10 +1,12 @@
 // Browsing in the real window: the cursor line drawn in the scheme's inverse colour and moved by
-// the Down key, a double tap of left Shift switching to the tree of files, and Alt+X ending the
-// program at once.
+// the Down key, a double tap of left Shift switching to the tree of files, F4's sort, and Alt+X
+// ending the program.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/e2e/browser_window.h"
 
@@ -30,11 +32,10 @@ TEST_F(BrowserWindowTest, CursorLineIsDrawnInTheInverseColourAcrossRowOne) {
     ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
     movePointerOffTheStrip(window);
 
-    EXPECT_TRUE(e2e::eventually([&] {
-        const e2e::Screenshot shot = e2e::takeScreenshot(*session_, window);
+    EXPECT_TRUE(screenMeets(window, [](const e2e::Screenshot& shot) {
         return cellBackgrounds(shot, 1) == std::vector<unsigned>(186, kCursorLineColour) &&
                cellBackgrounds(shot, 2) == std::vector<unsigned>(186, 0x000000u);
-    }));
+    }, "the cursor line on row 1 alone"));
 }
 
 TEST_F(BrowserWindowTest, DownKeysMoveTheCursorLine) {
@@ -49,11 +50,10 @@ TEST_F(BrowserWindowTest, DownKeysMoveTheCursorLine) {
 
     const std::vector<unsigned> inverse(186, kCursorLineColour);
     const std::vector<unsigned> normal(186, 0x000000u);
-    EXPECT_TRUE(e2e::eventually([&] {
-        const e2e::Screenshot shot = e2e::takeScreenshot(*session_, window);
+    EXPECT_TRUE(screenMeets(window, [&](const e2e::Screenshot& shot) {
         return cellBackgrounds(shot, 3) == inverse && cellBackgrounds(shot, 1) == normal &&
                cellBackgrounds(shot, 2) == normal;
-    }));
+    }, "the cursor line on row 3 alone"));
 }
 
 TEST_F(BrowserWindowTest, DoubleTapOfLeftShiftShowsTheTreeOfFiles) {
@@ -64,50 +64,72 @@ TEST_F(BrowserWindowTest, DoubleTapOfLeftShiftShowsTheTreeOfFiles) {
     const std::vector<std::string> listing = e2e::readScreen(e2e::takeScreenshot(*session_, window));
 
     session_->focus(window);
-    const std::string shift = std::to_string(session_->keyCode("Shift_L"));
-    session_->run("xdotool key --delay 80 " + shift + " " + shift);
+    ASSERT_TRUE(keys_->tap({e2e::keys::leftShift}));
+    ASSERT_TRUE(keys_->tap({e2e::keys::leftShift}));
 
     // The tree shows each file by its whole path, where the listing shows its name.
     EXPECT_TRUE(screenShows(window, e2e::shownPath(start_ + "/e2e-fixture.txt")));
     EXPECT_NE(e2e::readScreen(e2e::takeScreenshot(*session_, window)), listing);
 }
 
-TEST_F(BrowserWindowTest, F4SortsTheListingByName) {
-    folder_.file("start/zz-last.txt", "z");
-    folder_.file("start/aa-first.txt", "a");
-    const unsigned long window = startBrowser(true);
-    ASSERT_NE(window, 0u) << browser_->errors();
-    ASSERT_TRUE(titleBecomes(window, finalTitle()));
-    ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
-
-    session_->focus(window);
-    session_->run("xdotool key F4");
-
-    // Names start in column 59; the entries come first, the footer after them. The pointer may
-    // rest on the scroll strip in the last three columns.
-    const std::vector<std::string> sorted = {".", "..", "aa-first.txt", "e2e-fixture.txt", "zz-last.txt"};
-    EXPECT_TRUE(e2e::eventually([&] {
-        const std::vector<std::string> rows = e2e::readScreen(e2e::takeScreenshot(*session_, window));
-        std::vector<std::string> names;
-        for (std::size_t row = 0; row < sorted.size(); ++row) {
-            std::string name = rows[row].substr(58, 100);
-            name.erase(name.find_last_not_of(' ') + 1);
-            names.push_back(name);
-        }
-        return names == sorted;
-    }));
+// The listing's first names, read from the screen: names start in column 59, the entries come
+// first, the footer after them. The pointer may rest on the scroll strip in the last three columns.
+std::vector<std::string> firstNames(const e2e::Screenshot& shot, std::size_t count) {
+    const std::vector<std::string> rows = e2e::readScreen(shot);
+    std::vector<std::string> names;
+    for (std::size_t row = 0; row < count && row < rows.size(); ++row) {
+        std::string name = rows[row].size() > 58 ? rows[row].substr(58, 100) : std::string();
+        name.erase(name.find_last_not_of(' ') + 1);
+        names.push_back(name);
+    }
+    return names;
 }
 
-TEST_F(BrowserWindowTest, AltXEndsTheProgramWithinASecond) {
+// F4 pressed while the program runs, or while it is stopped across the whole press and release,
+// as a loaded machine may hold it up for longer than a keystroke lasts.
+class F4SortTest : public BrowserWindowTest {
+protected:
+    void sortsByName(bool heldUp) {
+        folder_.file("start/zz-last.txt", "z");
+        folder_.file("start/aa-first.txt", "a");
+        const unsigned long window = startBrowser(true);
+        ASSERT_NE(window, 0u) << browser_->errors();
+        ASSERT_TRUE(titleBecomes(window, finalTitle()));
+        ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
+
+        session_->focus(window);
+        if (heldUp) browser_->suspend();
+        std::thread goOn([&] {
+            if (!heldUp) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            browser_->resume();
+        });
+        const ::testing::AssertionResult tapped = keys_->tap({e2e::keys::f4});
+        goOn.join();
+        ASSERT_TRUE(tapped);
+
+        const std::vector<std::string> sorted = {".", "..", "aa-first.txt", "e2e-fixture.txt", "zz-last.txt"};
+        EXPECT_TRUE(screenMeets(window, [&](const e2e::Screenshot& shot) { return firstNames(shot, sorted.size()) == sorted; },
+                                "the names sorted"));
+    }
+};
+
+TEST_F(F4SortTest, F4SortsTheListingByName) { sortsByName(false); }
+TEST_F(F4SortTest, F4SortsTheListingWhenTheProgramIsHeldUpAcrossThePress) { sortsByName(true); }
+
+// Once the program has seen both keys down it ends with status 0. That it does so within a second
+// is the quitting pass's own timing, checked on the virtual clock: an end seen from here also
+// holds the system's teardown of the process, which took seconds on a loaded machine.
+TEST_F(BrowserWindowTest, AltXEndsTheProgram) {
     const unsigned long window = startBrowser(true);
     ASSERT_NE(window, 0u) << browser_->errors();
     ASSERT_TRUE(titleBecomes(window, finalTitle()));
     ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
 
     session_->focus(window);
-    session_->run("xdotool keydown " + std::to_string(session_->keyCode("Alt_L")) + " keydown " +
-                  std::to_string(session_->keyCode("x")));
-    EXPECT_EQ(browser_->waitForExit(std::chrono::seconds(1)), 0) << browser_->errors();
+    ASSERT_TRUE(keys_->press(e2e::keys::leftAlt));
+    ASSERT_TRUE(keys_->press(e2e::keys::lowerX));
+    EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 
 }  // namespace

@@ -13,10 +13,6 @@ namespace {
 
 using e2e::BrowserWindowTest;
 
-// Enter is read from the key-down state once a pass, so it is held long enough for a pass of a
-// program slowed down by the sanitizers to see it down.
-const std::string kHeldReturn = "keydown Return sleep 0.3 keyup Return";
-
 // The name on a listing row: from its 59th character, without the blanks after it. The scroll
 // strip may stand in the last three columns.
 std::string listedName(const std::string& row) {
@@ -40,7 +36,7 @@ TEST_F(BrowserWindowTest, EnterOnAFolderShowsItsListingAndTheNewTitle) {
     const std::string entered = folder == "/" ? e2e::shownPath(folder) : e2e::shownFolder(folder);
 
     session_->focus(window);
-    session_->run("xdotool " + kHeldReturn);
+    ASSERT_TRUE(keys_->tap({e2e::keys::enter}));
 
     EXPECT_TRUE(titleBecomes(window, "Treloom, 186x48, revision 7+; Directory: " + entered));
     EXPECT_TRUE(screenShows(window, "Path:        " + entered));
@@ -61,9 +57,10 @@ TEST_F(BrowserWindowTest, EnterOnAFileShowsItsHexLines) {
     ASSERT_NE(row, rows.end());
 
     session_->focus(window);
-    std::string keys = "xdotool key --delay 80";
-    for (auto r = rows.begin(); r != row; ++r) keys += " Down";
-    session_->run(keys + " " + kHeldReturn);
+    const auto line = row - rows.begin() + 1;
+    for (auto r = rows.begin(); r != row; ++r) session_->run("xdotool key Down");
+    ASSERT_TRUE(screenShows(window, "Line: " + std::to_string(line) + "]"));
+    ASSERT_TRUE(keys_->tap({e2e::keys::enter}));
 
     EXPECT_TRUE(screenShows(window, "Treloom shows this file" + std::string(41, ' ') + " 5472656C6F6F6D2073686F777320746869732066696C65" + std::string(75, '0')));
 }

@@ -35,16 +35,14 @@ protected:
     // The probe's next line of output once it comes; empty if it does not.
     std::string nextLine() {
         std::string next;
-        e2e::eventually(
-            [&] {
-                std::istringstream lines(probe_->output());
-                std::string line;
-                for (std::size_t seen = 0; std::getline(lines, line); ++seen) {
-                    if (seen == linesRead_) next = line;
-                }
-                return !next.empty();
-            },
-            std::chrono::seconds(10));
+        e2e::eventually([&] {
+            std::istringstream lines(probe_->output());
+            std::string line;
+            for (std::size_t seen = 0; std::getline(lines, line); ++seen) {
+                if (seen == linesRead_) next = line;
+            }
+            return !next.empty();
+        });
         if (!next.empty()) ++linesRead_;
         return next;
     }

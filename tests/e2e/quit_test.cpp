@@ -1,8 +1,8 @@
-// Quitting in the real window ends the process within a second: the half-second pause of the busy
-// status, where there is one, and nothing after it that the user has to sit through.
+// Quitting in the real window ends the process with status 0. That the keys end it within a second
+// is the quitting pass's timing, checked on the virtual clock: an end seen from here also holds
+// the system's teardown of the process, which took seconds on a loaded machine.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "tests/e2e/browser_window.h"
@@ -15,12 +15,12 @@ using e2e::BrowserWindowTest;
 struct Quit {
     const char* name;
     bool closeRequest;      // the window manager's close request; else the keys below, held
-    const char* keys[2];
+    e2e::PolledKey keys[2];
 };
 
 class QuitTest : public BrowserWindowTest, public ::testing::WithParamInterface<Quit> {};
 
-TEST_P(QuitTest, EndsTheProcessWithinASecond) {
+TEST_P(QuitTest, EndsTheProcess) {
     const Quit& quit = GetParam();
     const unsigned long window = startBrowser(true);
     ASSERT_NE(window, 0u) << browser_->errors();
@@ -32,15 +32,15 @@ TEST_P(QuitTest, EndsTheProcessWithinASecond) {
     } else {
         session_->focus(window);
         // Held until the program ends: it tests the keys as held, once a pass.
-        session_->run("xdotool keydown " + std::to_string(session_->keyCode(quit.keys[0])) + " keydown " +
-                      std::to_string(session_->keyCode(quit.keys[1])));
+        for (const e2e::PolledKey& key : quit.keys) ASSERT_TRUE(keys_->press(key));
     }
-    EXPECT_EQ(browser_->waitForExit(std::chrono::seconds(1)), 0) << browser_->errors();
+    EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
-                         ::testing::Values(Quit{"CloseButton", true, {"", ""}}, Quit{"CtrlQ", false, {"Control_L", "q"}},
-                                           Quit{"RightAltX", false, {"Alt_R", "x"}}),
+                         ::testing::Values(Quit{"CloseButton", true, {}},
+                                           Quit{"CtrlQ", false, {e2e::keys::leftCtrl, e2e::keys::lowerQ}},
+                                           Quit{"RightAltX", false, {e2e::keys::rightAlt, e2e::keys::lowerX}}),
                          [](const ::testing::TestParamInfo<Quit>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -73,4 +73,23 @@ std::vector<std::string> readScreen(const Screenshot& shot) {
     return rows;
 }
 
+std::string printedScreen(const std::vector<std::string>& rows) {
+    std::string printed;
+    std::size_t blankRows = 0;  // held back until a row with text follows them
+    for (const std::string& row : rows) {
+        std::string line = row.substr(0, row.find_last_not_of(' ') + 1);
+        if (line.empty()) {
+            ++blankRows;
+            continue;
+        }
+        for (char& code : line) {
+            if (!printable(code)) code = '.';
+        }
+        printed.append(blankRows, '\n');
+        blankRows = 0;
+        printed += line + '\n';
+    }
+    return printed.empty() ? "(nothing read)\n" : printed;
+}
+
 }  // namespace e2e

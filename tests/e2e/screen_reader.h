@@ -13,4 +13,8 @@ namespace e2e {
 // cell that matches no glyph reads as '?'.
 std::vector<std::string> readScreen(const Screenshot& shot);
 
+// The rows read, for a failure's message: one line each, without the blanks at their ends, codes
+// outside printable ASCII as '.', and the empty rows at the bottom left out.
+std::string printedScreen(const std::vector<std::string>& rows);
+
 }  // namespace e2e

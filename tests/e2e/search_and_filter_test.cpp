@@ -59,8 +59,7 @@ TEST_F(BrowserWindowTest, LeftShiftF3GoesOnWhenNoClipboardOwnerAnswers) {
     XSync(silent, False);
 
     session_->focus(window);
-    const std::string shift = std::to_string(session_->keyCode("Shift_L"));
-    session_->run("xdotool keydown " + shift + " keydown F3 sleep 0.3 keyup F3 keyup " + shift);
+    ASSERT_TRUE(keys_->tap({e2e::keys::leftShift, e2e::keys::f3}));
     EXPECT_TRUE(screenShows(window, "Line: 2]"));
     XCloseDisplay(silent);
 }

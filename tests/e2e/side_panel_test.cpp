@@ -2,7 +2,6 @@
 // click on its quit button ends the program.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "tests/e2e/browser_window.h"
@@ -31,7 +30,7 @@ TEST_F(BrowserWindowTest, ALeftwardDragShowsTheSidePanelAndItsQuitButtonEndsTheP
 
     // The quit button's label stands in row 32, its box from column 144 to 184.
     session_->run("xdotool mousemove" + w + cellCentre(160, 32) + " sleep 0.2 click 1");
-    EXPECT_EQ(browser_->waitForExit(std::chrono::seconds(10)), 0) << browser_->errors();
+    EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ TEST_F(BrowserWindowTest, F12ShowsTheTorusAndEscLeavesIt) {
     ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
 
     session_->focus(window);
-    // By their names: xdotool takes a one-digit number, such as Escape's key code, for a digit.
-    session_->run("xdotool key F12");
+    ASSERT_TRUE(keys_->tap({e2e::keys::f12}));
     EXPECT_TRUE(screenShows(window, "HorSize x VerSize (use Up and Down): 42 x 90"));
     EXPECT_TRUE(screenShows(window, "Frames-Per-Second (real-time rendering):"));
 
+    // By its name: xdotool takes a one-digit number, such as Escape's key code, for a digit.
     session_->run("xdotool key Escape");
     EXPECT_TRUE(screenShows(window, "e2e-fixture.txt"));
     const std::vector<std::string> rows = e2e::readScreen(e2e::takeScreenshot(*session_, window));

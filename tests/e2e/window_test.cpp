@@ -77,7 +77,7 @@ TEST_F(BrowserWindowTest, CloseRequestEndsTheProgramWithStatusZero) {
     ASSERT_TRUE(titleBecomes(window, finalTitle()));
 
     session_->requestClose(window);
-    EXPECT_EQ(browser_->waitForExit(std::chrono::seconds(10)), 0) << browser_->errors();
+    EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "tests/e2e/x_session.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -62,13 +64,24 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 
 Process::Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
                  const std::string& outputFile)
-    : pid_(testing_support::spawn({commandFor(program), display, workingDirectory, outputFile, outputFile + ".err"})),
-      outputFile_(outputFile) {}
+    : outputFile_(outputFile) {
+    testing_support::Launch launch;
+    launch.arguments = commandFor(program);
+    launch.display = display;
+    launch.environment = {"TRELOOM_KEY_DOWN_REPORT=" + shownPath(outputFile + ".keys")};
+    launch.workingDirectory = workingDirectory;
+    launch.output = outputFile;
+    launch.errors = outputFile + ".err";
+    pid_ = testing_support::spawn(launch);
+}
 
 Process::~Process() {
     testing_support::stopProcess(pid_);
     afterProgram();
 }
+
+void Process::suspend() const { kill(pid_, SIGSTOP); }
+void Process::resume() const { kill(pid_, SIGCONT); }
 
 int Process::waitForExit(std::chrono::milliseconds limit) {
     int status = 0;
@@ -80,6 +93,7 @@ int Process::waitForExit(std::chrono::milliseconds limit) {
 
 std::string Process::output() const { return contents(outputFile_); }
 std::string Process::errors() const { return contents(outputFile_ + ".err"); }
+std::string Process::keyDownReport() const { return contents(outputFile_ + ".keys"); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -119,6 +133,14 @@ int XSession::keyCode(const std::string& keySymbol) const {
     const int code = XKeysymToKeycode(connection, XStringToKeysym(keySymbol.c_str()));
     XCloseDisplay(connection);
     return code;
+}
+
+void XSession::sendKey(int keyCode, bool down) const {
+    Display* connection = XOpenDisplay(display().c_str());
+    if (connection == nullptr) return;
+    XTestFakeKeyEvent(connection, static_cast<unsigned>(keyCode), down ? True : False, CurrentTime);
+    XSync(connection, False);
+    XCloseDisplay(connection);
 }
 
 void XSession::focus(unsigned long window) const { run("xdotool windowfocus --sync " + std::to_string(window)); }

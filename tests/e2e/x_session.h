@@ -16,12 +16,18 @@ namespace e2e {
 // Which of the tools these tests need is missing from PATH; empty when all are there.
 std::string missingTools();
 
+// How long a test waits for the program to show or do something before it fails: what a start-up
+// may take on a loaded machine, in the build under test (the build sets it: longer under the
+// sanitizers and under wine). Waiting longer costs nothing while the tests pass.
+inline constexpr std::chrono::seconds patience{TRELOOM_E2E_PATIENCE_SECONDS};
+
 // Polls `condition` every 50 ms until it holds or `limit` has passed; its last answer.
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = patience);
 
 // A program of the build under test started in the session, its standard output going to a file
-// and its standard error to the same file name with ".err" added. It ends with this process at
-// the latest.
+// and its standard error to the same file name with ".err" added; its key-down report
+// (console/window/key_down_report.h) goes to the file name with ".keys" added. It ends with this
+// process at the latest.
 class Process {
 public:
     Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
@@ -30,11 +36,15 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    // Stops the program where it is, as a loaded machine may hold it up, and lets it go on.
+    void suspend() const;
+    void resume() const;
     // The exit status once the program has ended within `limit`; -1 if it has not.
     int waitForExit(std::chrono::milliseconds limit);
     // What the program has written so far on standard output, and on standard error.
     std::string output() const;
     std::string errors() const;
+    std::string keyDownReport() const;
 
 private:
     pid_t pid_ = -1;
@@ -55,6 +65,9 @@ public:
     // The server's key code of a key symbol ("Shift_R"). xdotool, given a symbol, may press a
     // modifier with it; given the key code, it presses that key alone.
     int keyCode(const std::string& keySymbol) const;
+    // Presses or releases a key by its key code, as the keyboard does, for the window that has the
+    // focus; the server has the event when this returns.
+    void sendKey(int keyCode, bool down) const;
     // Gives the window the keyboard focus (there is no window manager to do it).
     void focus(unsigned long window) const;
     // The window manager's close request (WM_DELETE_WINDOW), as a window manager sends it.

@@ -8,18 +8,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
 namespace testing_support {
 
 pid_t spawn(const Launch& launch) {
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (launch.display.empty() || std::string(*variable).rfind("DISPLAY=", 0) != 0) environment.emplace_back(*variable);
-    }
+    std::vector<std::string> environment = launch.environment;
     if (!launch.display.empty()) environment.push_back("DISPLAY=" + launch.display);
+    const std::size_t given = environment.size();
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view name(*variable, std::strcspn(*variable, "="));
+        const bool replaced = std::any_of(environment.begin(), environment.begin() + given, [&](const std::string& set) {
+            return set.size() > name.size() && set.compare(0, name.size(), name) == 0 && set[name.size()] == '=';
+        });
+        if (!replaced) environment.emplace_back(*variable);
+    }
     std::vector<char*> argv, envp;
     for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

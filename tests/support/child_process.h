@@ -14,6 +14,7 @@ namespace testing_support {
 struct Launch {
     std::vector<std::string> arguments = {};
     std::string display = {};           // DISPLAY for the program; this process's when empty
+    std::vector<std::string> environment = {};  // "NAME=value" set for the program besides this process's
     std::string workingDirectory = {};  // this process's when empty
     std::string output = "/dev/null";
     std::string errors = "/dev/null";

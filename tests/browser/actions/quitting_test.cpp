@@ -1,4 +1,4 @@
-// The quitting keys, run pass by pass: Alt or Ctrl with Q or X ends the program at once.
+// The quitting keys, run pass by pass: Alt or Ctrl with Q or X ends the program within a second.
 #include "browser/actions/quitting.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,11 @@ TEST_F(Quitting, AltOrCtrlWithQOrXEndsTheProgram) {
             freshBrowser();
             headless::pressKey(modifier);
             headless::pressKey(letter);
-            EXPECT_THROW(passAt(1.0), headless::ProgramEnd);
+            clockAt(1.0);
+            const long double seen = headless::clockSeconds();
+            EXPECT_THROW(tl::mainLoopPass(), headless::ProgramEnd);
             EXPECT_EQ(statusRow(), stateLine("BUSY", "Terminating..."));
+            EXPECT_LT(headless::clockSeconds() - seen, 1.0L);
         }
     }
 }

@@ -148,7 +148,8 @@ long unblendedPixels(const e2e::Screenshot& page, const e2e::Screenshot& shot) {
 }
 
 // Alt+Enter is the runtime's own switch, taken from the key event itself; the double tap of left
-// Alt asks for the same switch through the program. Full screen smooths the stretched page.
+// Alt asks for the same switch through the program, so the two Alt+Enter lie further apart than a
+// double tap's taps may. Full screen smooths the stretched page.
 TEST_F(ResizeTest, FullScreenCoversTheScreenWithThePageAndLeavingItPutsTheWindowBackAsItWas) {
     const unsigned long window = startSmallBrowser();
     ASSERT_NE(window, 0u) << browser_->errors();
@@ -165,6 +166,7 @@ TEST_F(ResizeTest, FullScreenCoversTheScreenWithThePageAndLeavingItPutsTheWindow
     EXPECT_TRUE(e2e::eventually([&] { return (unblended = unblendedPixels(before, e2e::takeScreenshot(*session_, window))) == 0; }))
         << unblended << " pixels unlike the page pixels around them";
 
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     session_->run("xdotool key alt+Return");
     EXPECT_TRUE(e2e::eventually([&] { return session_->windowSize(window) == "800x496" && position(window) == place; }))
         << session_->windowSize(window) << " at " << position(window);

@@ -8,9 +8,9 @@
 namespace tl {
 
 void BROWSERMAIN() {
-    REPORTSUBSCRIPTERRORS();
-    STARTUP();
-    MAINLOOP();
+    reportSubscriptErrors();
+    startUp();
+    mainLoop();
 }
 
 }  // namespace tl

@@ -47,13 +47,13 @@ std::int32_t handleForKey(const std::string& key) {
 
 }  // namespace
 
-void LOADFONTS() {
+void loadFonts() {
     for (const FontSetting& font : fontTable) {
         *font.handle = con::loadFont(PSPLIKE + std::string(font.file), font.pixelSize);
     }
 }
 
-void CHOOSEFONT() {
+void chooseFont() {
     std::string key = WAITINGFORAKEY;
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const std::int32_t handle = handleForKey(key);

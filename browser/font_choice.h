@@ -4,9 +4,9 @@
 namespace tl {
 
 // Loads every font of the table from the resource folder, in the table's order.
-void LOADFONTS();
+void loadFonts();
 // Selects the font of the key in WAITINGFORAKEY (compared in upper case) and presents; a key
 // whose font did not load leaves the screen's font as it is.
-void CHOOSEFONT();
+void chooseFont();
 
 }  // namespace tl

@@ -152,7 +152,7 @@ void detectClicksAndHolds() {
     const double now = con::timer();
     const std::int64_t column = MOUSEXFUN();
     const std::int64_t row = MOUSEYFUN();
-    RIGHTHOLDFIRED = 0;
+    rightHoldFired = 0;
 
     // A held left modifier means the user is selecting, not holding to quit.
     if (leftModifierDown()) {
@@ -212,7 +212,7 @@ void detectClicksAndHolds() {
     if (FORHOWLONGWASPRESSED2 > SHUTDOWNDURATION && SHUTDOWNISNOLONGERR == 0) {
         SHUTDOWNISNOLONGERR = 1;
         BUTTONDOWN2 = 0;
-        RIGHTHOLDFIRED = 1;
+        rightHoldFired = 1;
     }
 }
 

@@ -18,7 +18,7 @@ void detectDoubleTaps();
 void takeMouseMessage();
 
 // Clicks, double clicks and holds of the left and right buttons. A left hold ends the program;
-// a right hold clears BUTTONDOWN2 and sets RIGHTHOLDFIRED for this pass.
+// a right hold clears BUTTONDOWN2 and sets rightHoldFired for this pass.
 void detectClicksAndHolds();
 
 // The cursor line in inverse, the position readout, and the pointer cell into HORMP and VERMP.

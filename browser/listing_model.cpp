@@ -74,7 +74,7 @@ private:
 void parseTreeLines() {
     // Every line keeps its zero byte and stays where the walk wrote it; the walk counted every
     // path, the pool holds what fitted. Pages beyond the lines hold nothing that is read again.
-    const auto* lines = reinterpret_cast<const char*>(TREELINESPOOL);
+    const auto* lines = reinterpret_cast<const char*>(treeLinesPool);
     const std::int64_t used = POOLTOHOUSEPATHS_REALSIZE;
     std::vector<std::int64_t> bounds;
     bounds.reserve(static_cast<std::size_t>(ENTRIES + 1));
@@ -90,7 +90,7 @@ void parseTreeLines() {
     } else {
         FILEARRAY_TREE.assign({" Empty List"});
     }
-    os::discardMemory(TREELINESPOOL + used, POOLTOHOUSEPATHS_MAXSIZE - used);
+    os::discardMemory(treeLinesPool + used, POOLTOHOUSEPATHS_MAXSIZE - used);
     FILECOUNT_TREE = FILEARRAY_TREE.size();
     FIELDLINENUM_TREE = numberWidth(FILECOUNT_TREE);
 }
@@ -99,10 +99,10 @@ void parseTreeLines() {
 void walkIntoPool(bool folders) {
     const std::string path = walkPath();
     if (folders) {
-        treedumpPOOL_DIRonly(path.c_str(), 0, SEPARATORFLAG, ENTRIES, TREELINESPOOL, POOLTOHOUSEPATHS_MAXSIZE,
+        treedumpPOOL_DIRonly(path.c_str(), 0, kSeparatorFlag, ENTRIES, treeLinesPool, POOLTOHOUSEPATHS_MAXSIZE,
                              POOLTOHOUSEPATHS_REALSIZE);
     } else {
-        treedumpPOOL(path.c_str(), 0, SEPARATORFLAG, ENTRIES, TREELINESPOOL, POOLTOHOUSEPATHS_MAXSIZE,
+        treedumpPOOL(path.c_str(), 0, kSeparatorFlag, ENTRIES, treeLinesPool, POOLTOHOUSEPATHS_MAXSIZE,
                      POOLTOHOUSEPATHS_REALSIZE);
     }
 }
@@ -118,16 +118,16 @@ std::int64_t addToTotalSize(std::int64_t total, std::int64_t size) {
 
 std::string walkPath() {
     std::string path = PATHTOENGAGE;
-    if (!path.empty() && path.back() == SEPARATOR) path.pop_back();
+    if (!path.empty() && path.back() == kSeparator) path.pop_back();
     return path;
 }
 
 std::string withSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != SEPARATOR) folder += SEPARATOR;
+    if (!folder.empty() && folder.back() != kSeparator) folder += kSeparator;
     return folder;
 }
 
-void INITIALLOAD() {
+void initialLoad() {
     locateHidden(1, 1);
     con::setColor(9, 0);
     SHOWF1();
@@ -142,8 +142,8 @@ void INITIALLOAD() {
     progressLine(" Allocating" + n + "GB for minimum" + n + "GB/4096 =~" + shortDecimal(gigabytes * 1024.0 / 4096.0) +
                  "+ Million MaxLength filepaths (or more likely" + n + "GB/256 =~" +
                  shortDecimal(gigabytes * 1024.0 / 256.0) + "+ Million)...");
-    RESERVEPATHPOOL(gigabytes);
-    DIRECTORYREAD();
+    reservePathPool(gigabytes);
+    directoryRead();
     progressLine(" All Directories-and-Files in the current DIRECTORY (counting '.' and '..'): " +
                  ADDCOMMAS(POSIX_FILEDIRCOUNT));
     con::display();
@@ -154,7 +154,7 @@ void INITIALLOAD() {
     POOLTOHOUSEPATHS_REALSIZE = 0;
     if (folderBrowsed()) {
         ListedColumns listed;
-        treedumpMOREandPOOL(walkPath().c_str(), 0, SEPARATORFLAG, ENTRIES, FLD, FLS, treeFiles, TREELINESPOOL,
+        treedumpMOREandPOOL(walkPath().c_str(), 0, kSeparatorFlag, ENTRIES, FLD, FLS, treeFiles, treeLinesPool,
                             POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE, &listed);
     }
     std::fflush(stdout);
@@ -169,14 +169,14 @@ void INITIALLOAD() {
     FILTER_APPLY_FLAG = 0;
     DIRORTREE_FLAG = -1;
     FILEARRAYWINDOW.resize(YDIMROW);
-    LISTINGBUILD();
+    listingBuild();
     progressLine(" Done Parsing.");
     GETCL = con::cursorRow();
     UPDATENEXTTOCCL_DONE("");
     con::display();
 }
 
-void DIRECTORYREAD() {
+void directoryRead() {
     ENTRIES = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
     // The browsed folder is the working folder, read by the relative path ".": its full path may
@@ -236,7 +236,7 @@ void DIRECTORYREAD() {
     os::discardMemory(MHANDLEXMM, kDirEntryRecordSize * ENTRIES);
 }
 
-void LISTINGBUILD() {
+void listingBuild() {
     FILECOUNT = FILECOUNT_DIR = POSIX_FILEDIRCOUNT + 5;
     FIELDLINENUM = FIELDLINENUM_DIR = numberWidth(FILECOUNT);
     FILEARRAY.resize(FILECOUNT);
@@ -259,14 +259,14 @@ void LISTINGBUILD() {
     FILEARRAY[n + 5] = "TotalSize:   " + ADDCOMMASPADDEDLEN(TOTALSIZE);
 }
 
-void TREEWALKANDPARSE(bool folders) {
+void treeWalkAndParse(bool folders) {
     ENTRIES = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
     if (folderBrowsed()) walkIntoPool(folders);
     parseTreeLines();
 }
 
-void PAINTFROMTOP() {
+void paintFromTop() {
     FILE_FRAME_X = 1;
     FILE_FRAME_Y = 1;
     locateHidden(1, 1);
@@ -284,8 +284,8 @@ void takeShownCounts() {
     FIELDLINENUM = directoryViewShown() ? FIELDLINENUM_DIR : FIELDLINENUM_TREE;
 }
 
-void VIEWRESET() {
-    PAINTFROMTOP();
+void viewReset() {
+    paintFromTop();
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
     con::display();
@@ -295,7 +295,7 @@ void flipView() {
     FILTER_APPLY_FLAG = 0;
     DIRORTREE_FLAG = ~DIRORTREE_FLAG;
     takeShownCounts();
-    VIEWRESET();
+    viewReset();
 }
 
 }  // namespace tl

@@ -9,22 +9,22 @@ namespace tl {
 
 // Run once by start-up: help screen, pool, the start folder's listing, the tree count printed
 // to standard output, the files tree and the listing lines; sets GETCL.
-void INITIALLOAD();
+void initialLoad();
 
 // The browsed folder's entries into the entry columns (the working directory must be it).
-void DIRECTORYREAD();
+void directoryRead();
 // The directory view's lines from the entry columns, with the five footer lines.
-void LISTINGBUILD();
+void listingBuild();
 // One walk of the browsed folder into the pool, cut into FILEARRAY_TREE; `folders` picks the
 // tree of folders instead of the tree of files.
-void TREEWALKANDPARSE(bool folders);
+void treeWalkAndParse(bool folders);
 // FILECOUNT and FIELDLINENUM from the row of the view that DIRORTREE_FLAG now selects: the
 // directory view's, or the tree slot's.
 void takeShownCounts();
 // The list window painted from the view's first line, with the cursor line on row 1.
-void PAINTFROMTOP();
-// PAINTFROMTOP with the position readout, presented.
-void VIEWRESET();
+void paintFromTop();
+// paintFromTop with the position readout, presented.
+void viewReset();
 // The directory view and the tree slot trade places, without a filter, shown from the top.
 void flipView();
 

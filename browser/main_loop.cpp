@@ -30,7 +30,7 @@
 
 namespace tl {
 
-void MAINLOOPPASS() {
+void mainLoopPass() {
     RETURNCOMBO();                                 // the key-combination flags from the key-down state
     takeKeyEvent();                                // one key event; releases of backquote and "/"
     updateReleaseFlags();                          // release flags of F12, F1 to F4, Enter and the middle button
@@ -40,10 +40,10 @@ void MAINLOOPPASS() {
     reportBothAltKeys();                           // both Alt keys together
     quitOnKeys();                                  // Alt or Ctrl with Q or X
     detectDoubleTaps();                            // the six modifier double taps
-    FILESTREELOAD();                               // double left Shift: the tree of files
+    filesTreeLoad();                               // double left Shift: the tree of files
     switchFullScreenOnDoubleLeftAlt();             // double left Alt: full screen
     reportDoubleRightAlt();                        // double right Alt
-    FOLDERSTREELOAD();                             // double right Shift: the tree of folders
+    foldersTreeLoad();                             // double right Shift: the tree of folders
     reportDoubleRightCtrl();                       // double right Ctrl
     searchOnBackquote();                           // backquote released: the search panel, then the search
     filterOnSlash();                               // "/" released: the filter panel, then the filter
@@ -65,13 +65,13 @@ void MAINLOOPPASS() {
     workSidePanelButtons();                        // the side panel's buttons
     workScrollStrip();                             // the scroll strip, or its removal
     carryOutScrollRequests();                      // the panel's and strip's scroll requests; present
-    ENTERFOLDERORFILE();                           // entering a folder or opening a file
+    enterFolderOrFile();                           // entering a folder or opening a file
     sortOnFunctionKeys();                          // sorting the directory view by F1 to F4
     limitFrameRate();                              // the frame limiter
 }
 
-void MAINLOOP() {
-    for (;;) MAINLOOPPASS();
+void mainLoop() {
+    for (;;) mainLoopPass();
 }
 
 }  // namespace tl

@@ -4,9 +4,9 @@
 namespace tl {
 
 // One pass: every step in its fixed order; each does nothing unless its condition holds.
-void MAINLOOPPASS();
+void mainLoopPass();
 
 // Runs passes until an action ends the program.
-[[noreturn]] void MAINLOOP();
+[[noreturn]] void mainLoop();
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 #include "browser/settings_file.h"
 #include "state/pool.h"
@@ -16,6 +17,12 @@ namespace {
 // The largest count of GB whose byte size still fits the pool's 64-bit capacity.
 constexpr std::int64_t maxGigabytes = (std::int64_t{1} << 33) - 1;
 constexpr std::int64_t smallestPool = std::int64_t{1} << 20;
+
+// One block for both halves of a pool of `size` bytes; empty when the address space is not there.
+con::MemoryBlock reserveHalves(std::int64_t size) {
+    if (size > std::numeric_limits<std::int64_t>::max() / 2) return {};
+    return con::reserveMemory(2 * size);
+}
 
 }  // namespace
 
@@ -35,22 +42,32 @@ std::int64_t poolGigabytes(const std::string& line4) {
     return defaultPoolGigabytes;
 }
 
-void RESERVEPATHPOOL(std::int64_t gigabytes) {
+void reservePathPool(std::int64_t gigabytes) {
     const std::int64_t asked = gigabytes << 30;
     std::int64_t size = asked;
-    con::MemoryBlock block;
-    for (;;) {
-        if (size <= std::numeric_limits<std::int64_t>::max() / 2) block = con::reserveMemory(2 * size);
-        if (block.data != nullptr || size <= smallestPool) break;
+    con::MemoryBlock block = reserveHalves(size);
+    while (block.data == nullptr && size > smallestPool) {
         size /= 2;
+        block = reserveHalves(size);
+    }
+    if (block.data != nullptr && size != asked) {
+        // The address space is short: the rest of the program gets as much of it as the pool took.
+        con::freeMemory(block);
+        size /= 2;
+        block = reserveHalves(size);
+    }
+    if (block.data == nullptr) {
+        std::fprintf(stderr, "cannot reserve %lld bytes for the path pool, nor even %lld\n", static_cast<long long>(asked),
+                     static_cast<long long>(size));
+        throw std::bad_alloc();
     }
     if (size != asked) {
         std::fprintf(stderr, "cannot reserve %lld bytes for the path pool; reserved %lld\n", static_cast<long long>(asked),
-                     static_cast<long long>(block.data != nullptr ? size : 0));
+                     static_cast<long long>(size));
     }
     MHANDLEXMM = block.data;
-    TREELINESPOOL = block.data != nullptr ? block.data + size : nullptr;
-    POOLTOHOUSEPATHS_MAXSIZE = block.data != nullptr ? size : 0;
+    treeLinesPool = block.data + size;
+    POOLTOHOUSEPATHS_MAXSIZE = size;
 }
 
 }  // namespace tl

@@ -13,9 +13,11 @@ inline constexpr std::int64_t defaultPoolGigabytes = 5;
 // that is not a positive whole number is refused with a message on standard error.
 std::int64_t poolGigabytes(const std::string& line4);
 
-// Reserves the pool, twice the size in one block: MHANDLEXMM and TREELINESPOOL, each of
+// Reserves the pool, twice the size in one block: MHANDLEXMM and treeLinesPool, each of
 // POOLTOHOUSEPATHS_MAXSIZE bytes. When the address space is not there, the size is halved until a
-// reservation succeeds, with a message on standard error.
-void RESERVEPATHPOOL(std::int64_t gigabytes);
+// reservation succeeds, and then halved once more, so that the rest of the program finds room;
+// a message on standard error says so. Throws std::bad_alloc when not even a small pool can be
+// had, which the console runtime reports as out of memory.
+void reservePathPool(std::int64_t gigabytes);
 
 }  // namespace tl

@@ -8,7 +8,7 @@
 
 namespace tl {
 
-void FILLPOPULARFORMATS() {
+void fillPopularFormats() {
     static constexpr std::array<std::string_view, 40> patterns = {
         "*.MOBI", "*.EPUB", "*.PDF", "*.DOC", "*.DJVU", "*.RTF", "*.PS",  "*.HTM", "*.HTML", "*.TXT",
         "*.JSON", "*.XML",  "*.CHM", "*.PNG", "*.JPG",  "*.GIF", "*.TAR", "*.ZIP", "*.RAR",  "*.7Z",

@@ -3,6 +3,6 @@
 
 namespace tl {
 
-void FILLPOPULARFORMATS();
+void fillPopularFormats();
 
 }  // namespace tl

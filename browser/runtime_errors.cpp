@@ -18,6 +18,6 @@ void raiseSubscriptError(std::int64_t index, std::int64_t size) {
 
 }  // namespace
 
-void REPORTSUBSCRIPTERRORS() { subscriptOutOfRange = raiseSubscriptError; }
+void reportSubscriptErrors() { subscriptOutOfRange = raiseSubscriptError; }
 
 }  // namespace tl

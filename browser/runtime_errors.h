@@ -3,6 +3,6 @@
 
 namespace tl {
 
-void REPORTSUBSCRIPTERRORS();
+void reportSubscriptErrors();
 
 }  // namespace tl

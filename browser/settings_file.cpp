@@ -1,9 +1,9 @@
 // Reading "Treloom.ini": four lines, read only, never written.
 #include "browser/settings_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "state/folders.h"
@@ -42,16 +42,21 @@ void refuseSetting(int lineNumber, const std::string& value, const std::string& 
 }
 
 bool settingNumber(const std::string& line, double& value) {
-    const char* start = line.c_str();
-    while (*start == ' ' || *start == '\t') ++start;
-    char* end = nullptr;
-    const double number = std::strtod(start, &end);
-    if (end == start || !std::isfinite(number)) return false;
+    const char* start = line.data();
+    const char* end = start + line.size();
+    while (start != end && (*start == ' ' || *start == '\t')) ++start;
+    if (start != end && *start == '+') ++start;
+    // Fixed notation reads digits with at most one point: no exponent, no hexadecimal ("0x20" is
+    // the number 0), but infinity and NaN, which are no counts.
+    double number = 0;
+    if (std::from_chars(start, end, number, std::chars_format::fixed).ec != std::errc{} || !std::isfinite(number)) {
+        return false;
+    }
     value = std::nearbyint(number);
     return true;
 }
 
-void READSETTINGS() {
+void readSettings() {
     WAITINGFORAKEY.clear();
     LINE3.clear();
     const std::string file = settingsFile();

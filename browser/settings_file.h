@@ -14,7 +14,7 @@ inline constexpr std::int64_t maxRows = 512;
 // font key, the columns and the rows from them. An empty line gives no count and says nothing;
 // a count that is no number or that the window cannot hold is refused (refuseSetting) and the
 // default stays.
-void READSETTINGS();
+void readSettings();
 
 // The settings file: "Treloom.ini" in the resource folder.
 std::string settingsFile();
@@ -24,8 +24,9 @@ std::string settingsFile();
 // with the value cut to a readable length.
 void refuseSetting(int lineNumber, const std::string& value, const std::string& reason);
 
-// The leading number of a settings line, rounded to the nearest whole number (a half to the
-// even neighbour); false when the line starts with no number.
+// The leading decimal number of a settings line (after blanks: a sign, digits, a point and
+// digits), rounded to the nearest whole number, a half to the even neighbour: "12x" is 12, "0x20"
+// is 0. False when the line starts with no number.
 bool settingNumber(const std::string& line, double& value);
 
 }  // namespace tl

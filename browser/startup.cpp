@@ -49,7 +49,7 @@ void openingAnimation() {
 
 // Until a key is typed or the wheel turns, the user may resize the window; the loop shows the
 // size in cells that the window would give. Each poll ends with the poll pause.
-void WAITFORKEY() {
+void waitForKey() {
     WAITINGFORAKEY.clear();
     while (WAITINGFORAKEY.empty() && MWHEEL == 0) {
         if (con::nextMouseMessage()) {
@@ -69,7 +69,7 @@ void WAITFORKEY() {
 }
 
 // The list takes the size of the window as the user left it.
-void RESIZETOWINDOW() {
+void resizeToWindow() {
     const std::int64_t columns = con::windowWidth() / con::fontWidth();
     const std::int64_t rows = con::windowHeight() / con::fontHeight();
     if (columns != XDIMCOL || rows != YDIMROW + 1) {
@@ -79,7 +79,7 @@ void RESIZETOWINDOW() {
         con::newScreen(static_cast<int>(XDIMCOL), static_cast<int>(YDIMROW + 1));
         con::delay(0.001);
         FILEARRAYWINDOW.resize(YDIMROW);
-        CHOOSEFONT();
+        chooseFont();
     }
     con::delay(0.1);
 }
@@ -87,7 +87,7 @@ void RESIZETOWINDOW() {
 namespace {
 
 void firstPaint() {
-    PAINTFROMTOP();
+    paintFromTop();
     UPDATENEXTTOCCL_DONE("");
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
@@ -101,14 +101,14 @@ void firstPaint() {
 
 }  // namespace
 
-void STARTUP() {
+void startUp() {
     // Revision, icon, empty entry columns
     REVISION = "7+";
     REVDATE = "2023-Jan-08";
     con::setProgramIcon();
     for (OneBasedLines* column : {&FILETY, &FILESI, &FILESIRAW, &FILETM, &FILENA}) column->clear();
     // Defaults
-    SETDEFAULTS();
+    setDefaults();
     LASTHIT = static_cast<std::uint64_t>(EPOCHTIME());
     // The first small window
     con::newScreen(20, 6);
@@ -117,16 +117,16 @@ void STARTUP() {
     // The default list size and the statistics' patterns
     XDIMCOL = defaultListColumns;
     YDIMROW = defaultListRows;
-    FILLPOPULARFORMATS();
+    fillPopularFormats();
     // Folders: the resource folder is where the runtime started us; browse the start folder
     PSPLIKE = withSeparator(con::currentDirectory());
     PATHTOENGAGE = enterStartFolder();
     // Fonts
-    LOADFONTS();
+    loadFonts();
     // Codes 1 to 31 as glyphs
     con::controlCodesAsGlyphs(true);
     // Settings
-    READSETTINGS();
+    readSettings();
     // Full screen stretched and smoothed only
     con::allowFullScreen(con::FullScreenMode::Stretch, true);
     // First title
@@ -138,21 +138,21 @@ void STARTUP() {
     con::newScreen(static_cast<int>(XDIMCOL), static_cast<int>(YDIMROW + 1));
     con::display();
     // Font, then the window back in its place
-    CHOOSEFONT();
+    chooseFont();
     con::delay(0.1);
     con::waitForWindow();
     con::moveWindow(windowLeft, windowTop);
     // The initial load
-    INITIALLOAD();
+    initialLoad();
     // One pass of the limiter; no mouse state carried in
     con::limit(static_cast<int>(FRAMESPERSECOND));
     BUTTONDOWN1 = BUTTONDOWN2 = MWHEEL = 0;
     // The wait for a key or wheel notch, when the settings give no row count
-    if (LINE3.empty()) WAITFORKEY();
+    if (LINE3.empty()) waitForKey();
     // Font again, by the key typed or the settings
-    CHOOSEFONT();
+    chooseFont();
     // The list takes the window's size, when the settings give no row count
-    if (LINE3.empty()) RESIZETOWINDOW();
+    if (LINE3.empty()) resizeToWindow();
     // The window back in its place
     con::waitForWindow();
     con::moveWindow(windowLeft, windowTop);

@@ -3,11 +3,11 @@
 
 namespace tl {
 
-void STARTUP();
+void startUp();
 
 // Two of start-up's steps, when the settings give no row count: the wait for a key or wheel
 // notch, and the list taking the window's size in cells.
-void WAITFORKEY();
-void RESIZETOWINDOW();
+void waitForKey();
+void resizeToWindow();
 
 }  // namespace tl

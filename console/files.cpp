@@ -1,4 +1,6 @@
 // Files by number (text read line by line, or bytes at an offset), folders and memory blocks.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -117,8 +119,11 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
     std::size_t done = 0;
     OpenFile* open = find(fileNumber);
     if (open != nullptr && offset >= 0) {
+        // No file reaches past the largest offset, and the system refuses a read that would.
+        const auto reachable = static_cast<std::size_t>(
+            std::min<std::uint64_t>(length, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - offset)));
         std::string failure;
-        done = os::readAt(open->file, offset, bytes, length, failure);
+        done = os::readAt(open->file, offset, bytes, reachable, failure);
         if (!failure.empty()) raiseError(Error::DeviceIO, "file number " + std::to_string(fileNumber) + ": " + failure);
     }
     std::memset(bytes + done, 0, length - done);

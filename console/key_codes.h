@@ -65,4 +65,12 @@ inline constexpr KeyCode leftAlt = 100308;
 // An extended key's scan code: what the typed-key buffer gives after its zero character.
 constexpr int scanCode(KeyCode extended) { return extended / 256; }
 
+// Whether a number is a key's: a character code, a scan code x 256 (each one byte in the
+// typed-key buffer, zero excluded), or one of the six modifiers.
+constexpr bool isKey(KeyCode code) {
+    const bool character = code >= 1 && code <= 255;
+    const bool extended = code % 256 == 0 && code / 256 >= 1 && code / 256 <= 255;
+    return character || extended || (code >= key::rightShift && code <= key::leftAlt);
+}
+
 }  // namespace con

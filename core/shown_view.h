@@ -20,13 +20,13 @@ inline bool directoryViewShown() { return DIRORTREE_FLAG != 0; }
 inline bool fileViewShown() { return DIRORTREE_FLAG == 0 && TREEDUMPPOOLFLAG + TREEDUMPPOOL_DIRONLYFLAG == 0; }
 
 // Line n of the view under any filter: a directory or tree line read where it is kept, or a
-// file-view line built into SHOWNHEXLINE. Valid until those lines change, a file-view line until
+// file-view line built into shownHexLine. Valid until those lines change, a file-view line until
 // the next.
 inline std::string_view baseLine(std::int64_t n) {
     if (directoryViewShown()) return FILEARRAY[n];
     if (!fileViewShown()) return FILEARRAY_TREE[n];
-    readHexViewLine(n, SHOWNHEXLINE);
-    return SHOWNHEXLINE;
+    readHexViewLine(n, shownHexLine);
+    return shownHexLine;
 }
 
 // Line i (1 to FILECOUNT_FILTER) of the filtered view: the line of the view under the filter

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace tl {
@@ -59,9 +60,11 @@ void StatusWorkers::send() {
     Job job = std::exchange(gathered_, Job{});
     parent_ = -1;
     // The workers start with the first job handed over: a small folder is done without them.
-    if (workers_.empty()) {
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-        for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    if (workers_.empty() && !alone_) startWorkers();
+    if (alone_) {
+        run(job);
+        for (const os::Folder folder : job.folders) os::closeFolder(folder);
+        return;
     }
     std::unique_lock guard(lock_);
     std::optional<Job> own;
@@ -75,6 +78,17 @@ void StatusWorkers::send() {
     if (own) {
         run(*own);
         close(*own);
+    }
+}
+
+// A thread whose stack the address space cannot hold is not started: the walk goes on with the
+// workers it has, or alone.
+void StatusWorkers::startWorkers() {
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+    try {
+        for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        alone_ = workers_.empty();
     }
 }
 

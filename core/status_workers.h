@@ -48,6 +48,7 @@ private:
     };
 
     void send();
+    void startWorkers();
     void run(Job& job) const;
     void close(const Job& job);
     void work();
@@ -66,6 +67,7 @@ private:
     int running_ = 0;                 // jobs that workers are doing, under lock_
     bool ending_ = false;             // under lock_
     std::vector<std::thread> workers_;
+    bool alone_ = false;              // no worker could be started: the walk takes every status
 };
 
 }  // namespace tl

@@ -6,11 +6,11 @@
 namespace tl {
 
 #ifdef _WIN32
-inline constexpr char SEPARATOR = '\\';
-inline constexpr std::int64_t SEPARATORFLAG = -1;
+inline constexpr char kSeparator = '\\';
+inline constexpr std::int64_t kSeparatorFlag = -1;
 #else
-inline constexpr char SEPARATOR = '/';
-inline constexpr std::int64_t SEPARATORFLAG = 0;
+inline constexpr char kSeparator = '/';
+inline constexpr std::int64_t kSeparatorFlag = 0;
 #endif
 
 }  // namespace tl

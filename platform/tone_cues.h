@@ -5,9 +5,9 @@
 namespace tl {
 
 #ifdef _WIN32
-inline constexpr bool SOUNDSTONECUES = true;
+inline constexpr bool kSoundsToneCues = true;
 #else
-inline constexpr bool SOUNDSTONECUES = false;
+inline constexpr bool kSoundsToneCues = false;
 #endif
 
 }  // namespace tl

@@ -24,9 +24,9 @@ struct Twin {
     std::string_view editKeys;  // the panel's first help line
 };
 
-const Twin kSearch{con::key::backquote, &INPUTLINE_TEXT, 6,
+const Twin kSearch{con::key::backquote, &inputLineText, 6,
                    "Edit keys, allowed: Home, Left, Right, End, Backspace, Del, Esc, `(released)"};
-const Twin kFilter{con::key::slash, &INPUTLINESLASH_TEXT, 4,
+const Twin kFilter{con::key::slash, &inputLineSlashText, 4,
                    "Edit keys, allowed: Home, Left, Right, End, Backspace, Del, Esc, /(released)"};
 
 constexpr std::string_view kWildcards =

@@ -8,7 +8,7 @@
 
 namespace tl {
 
-// Edits INPUTLINE_TEXT in a field of `width` cells from (row, column), in the colours in force,
+// Edits inputLineText in a field of `width` cells from (row, column), in the colours in force,
 // with Home, Left, Right, End, Backspace, Del and Esc (empties it) and the characters 32 to 126
 // but the backquote, at most width - 1 of them. Ends on a release of the backquote that no press
 // holds down, once the key stays up over the finishing reads (which discard what was typed, and
@@ -16,7 +16,7 @@ namespace tl {
 // screen its text slides left to keep the cursor on the screen; a field below it is edited unseen.
 std::string INPUTLINE(std::int64_t row, std::int64_t column, std::int64_t width);
 
-// The same over INPUTLINESLASH_TEXT, ended by the slash, which it does not insert.
+// The same over inputLineSlashText, ended by the slash, which it does not insert.
 std::string INPUTLINESLASH(std::int64_t row, std::int64_t column, std::int64_t width);
 
 // Where the search and the filter open their panels, over the list's top left; the shadow falls

@@ -59,7 +59,7 @@ using TapLog = FixedOneBased<double, 4>;
     VALUE(std::int64_t, DOUBLE_RIGHTCLICK, 0)    /* 1 when the right click log holds a double click */ \
     VALUE(std::int64_t, SHUTDOWNISNOLONGER, 0)   /* 1: the left button's hold is disarmed */ \
     VALUE(std::int64_t, SHUTDOWNISNOLONGERR, 0)  /* 1: the right button's hold is disarmed */ \
-    VALUE(std::int64_t, RIGHTHOLDFIRED, 0)       /* 1 in the one pass in which the right hold fires; set and cleared by detection */ \
+    VALUE(std::int64_t, rightHoldFired, 0)       /* 1 in the one pass in which the right hold fires; set and cleared by detection */ \
 
 TL_INPUT_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 

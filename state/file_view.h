@@ -18,7 +18,7 @@ using HexLineCache = std::array<std::uint8_t, kHexCacheLines * kHexLineBytes>;
     VALUE(std::int32_t, FFF, 0)                  /* file number open in the file view, 0 before the first; open until the next file opens */ \
     VALUE(std::int64_t, LASTELEMENT, 0)          /* line whose bytes open GET1000ELEMENTS, 0 while it holds nothing; GETHEXLINECACHED's */ \
     VALUE(HexLineCache, GET1000ELEMENTS, {})     /* the line cache: raw bytes of lines LASTELEMENT to LASTELEMENT + 999 */ \
-    OBJECT(std::string, SHOWNHEXLINE)            /* the file-view line the shown-view lookup built last; rebuilt on every lookup */ \
+    OBJECT(std::string, shownHexLine)            /* the file-view line the shown-view lookup built last; rebuilt on every lookup */ \
 
 TL_FILE_VIEW_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)
 

@@ -13,7 +13,7 @@ namespace tl {
 
 #define TL_LISTING_GLOBALS(VALUE, OBJECT) \
     OBJECT(OneBased<std::string>, FILEARRAY)                /* directory view: one listing line per entry, then five footer lines */ \
-    OBJECT(OneBasedLines, FILEARRAY_TREE)                   /* tree view lines (each ending with a zero character), read in TREELINESPOOL where the walk wrote them */ \
+    OBJECT(OneBasedLines, FILEARRAY_TREE)                   /* tree view lines (each ending with a zero character), read in treeLinesPool where the walk wrote them */ \
     OBJECT(OneBased<std::int64_t>, FILEARRAY_FILTERFASTER)  /* base-view line numbers that pass the filter, ascending, each once; grows as the filter records them */ \
     VALUE(std::int64_t, FILECOUNT, 0)                       /* lines of the view now shown (filtered lines while a filter is on) */ \
     VALUE(std::int64_t, FILECOUNT_DIR, 0)                   /* lines of the directory view */ \

@@ -17,8 +17,8 @@ inline constexpr std::int64_t sidePanelColumns = 45;  // the shown panel's width
     VALUE(std::int64_t, SCROLLBARFLAG, 0)       /* 1 while the scroll strip is shown: the pointer was on its columns in the last pointer step */ \
     VALUE(std::int64_t, HORMP, 0)               /* pointer column, taken once a pass */ \
     VALUE(std::int64_t, VERMP, 0)               /* pointer row, taken once a pass */ \
-    VALUE(std::int64_t, PANELZONEFLAG, 0)       /* 1 while the pointer was on the shown panel in the last pointer step */ \
-    VALUE(std::int64_t, TRAILONPANELFLAG, 0)    /* 1 once a right-button drag's trail marks the shown panel; cleared when the button is up and the panel drawn again */ \
+    VALUE(std::int64_t, panelZoneFlag, 0)       /* 1 while the pointer was on the shown panel in the last pointer step */ \
+    VALUE(std::int64_t, trailOnPanelFlag, 0)    /* 1 once a right-button drag's trail marks the shown panel; cleared when the button is up and the panel drawn again */ \
     \
     /* The panel buttons' armed flags: 1 from a pass with button 1 down on the button until it is */ \
     /* released on it or the pointer is seen off it; cleared when the panel hides. */ \

@@ -10,8 +10,8 @@
 namespace tl {
 
 #define TL_SEARCH_GLOBALS(VALUE, OBJECT) \
-    OBJECT(std::string, INPUTLINE_TEXT)       /* the search editor's text, kept between its openings; only INPUTLINE writes it */ \
-    OBJECT(std::string, INPUTLINESLASH_TEXT)  /* the filter editor's text, likewise; only INPUTLINESLASH writes it */ \
+    OBJECT(std::string, inputLineText)       /* the search editor's text, kept between its openings; only INPUTLINE writes it */ \
+    OBJECT(std::string, inputLineSlashText)  /* the filter editor's text, likewise; only INPUTLINESLASH writes it */ \
     OBJECT(std::string, F3PATTERN)            /* the text of the latest search, filter or clipboard search */ \
     OBJECT(std::string, CURRENTWORD)          /* the last search or filter pattern applied (an empty filter applies none); left Alt+F3 seeks it */ \
     OBJECT(std::string, THENEWCL)             /* the line the search or the clipboard search tests */ \

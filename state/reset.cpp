@@ -4,7 +4,7 @@
 
 namespace tl {
 
-void SETDEFAULTS() {
+void setDefaults() {
     SHUTDOWNDURATION = 4.0;
     DCLICKTIME = 0.33;
     for (TapLog* log : {&KEYTAP_BUTTON1LOG_FIRSTDETECTION, &KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED,
@@ -36,7 +36,7 @@ void resetState() {
     TL_ALL_GLOBALS(TL_RESET_VALUE, TL_RESET_OBJECT)
 #undef TL_RESET_VALUE
 #undef TL_RESET_OBJECT
-    SETDEFAULTS();
+    setDefaults();
 }
 
 }  // namespace tl

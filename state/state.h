@@ -8,7 +8,7 @@
 // OBJECT for strings and arrays that own memory, which start empty. The header expands its list
 // into the declarations, and resetState expands every list into assignments, so a new global is
 // one new line in its header; a new header also joins TL_ALL_GLOBALS. A start value is the value
-// before start-up runs; what SETDEFAULTS sets stays in SETDEFAULTS.
+// before start-up runs; what setDefaults sets stays in setDefaults.
 #pragma once
 
 #include "state/colours.h"
@@ -50,7 +50,7 @@ namespace tl {
 
 // The defaults that start-up sets before the window opens: durations, tap and click logs, cursor
 // shape, pass rate and activity, colours, benchmark flags, the screen kind. LASTHIT is start-up's.
-void SETDEFAULTS();
+void setDefaults();
 // Every global to its start value, then the defaults: the default list size (186 x 48), the
 // directory view from its first line with the cursor line on row 1; everything else 0 or empty.
 void resetState();

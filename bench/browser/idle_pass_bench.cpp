@@ -24,12 +24,12 @@ constexpr int kPasses = 50'000;
 std::vector<double> micros;
 
 void startUpThenIdle() {
-    bench::withoutStandardOutput(tl::STARTUP);
-    for (int pass = 0; pass < kWarmUpPasses; ++pass) tl::MAINLOOPPASS();
+    bench::withoutStandardOutput(tl::startUp);
+    for (int pass = 0; pass < kWarmUpPasses; ++pass) tl::mainLoopPass();
     micros.resize(kPasses);
     for (double& spent : micros) {
         const auto start = std::chrono::steady_clock::now();
-        tl::MAINLOOPPASS();
+        tl::mainLoopPass();
         spent = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
 }

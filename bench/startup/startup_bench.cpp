@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         [&] {
             tl::resetState();
             con::headless::reset({.startDirectory = fixture.tree, .resourceDirectory = resources});
-            bench::withoutStandardOutput([] { con::headless::runProgram(tl::STARTUP); });
+            bench::withoutStandardOutput([] { con::headless::runProgram(tl::startUp); });
         },
         "find_two_walks",
         "find " + fixture.tree + " > /dev/null; TZ=:/etc/localtime find " + fixture.tree +

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     std::printf("making the fixture under %s ...\n", temporary.c_str());
     std::fflush(stdout);
     const bench::Fixture fixture = bench::makeFixture(temporary);
-    tl::FILLPOPULARFORMATS();
+    tl::fillPopularFormats();
     const auto& patterns = tl::POPULARFORMATS.items;
 
     // The tally must agree with find before either is timed.

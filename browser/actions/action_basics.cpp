@@ -34,7 +34,7 @@ void showDone(std::string text) {
 }
 
 void soundCue(std::string_view cue) {
-    if (SOUNDSTONECUES) con::playTones(cue);
+    if (kSoundsToneCues) con::playTones(cue);
 }
 
 std::int64_t wholeSecondsSinceMidnight() { return static_cast<std::int64_t>(std::nearbyint(con::coarseTimer())); }

@@ -40,7 +40,7 @@ void followPressedButton() {
     if (HIGHNESSINIT == 0) HIGHNESSINIT = READONCEY;
     if (READONCEY <= YDIMROW) {
         printClipped(READONCEY, READONCEX, kLightShade);
-        if (reachesSidePanel(READONCEX)) TRAILONPANELFLAG = 1;
+        if (reachesSidePanel(READONCEX)) trailOnPanelFlag = 1;
     }
 }
 
@@ -68,8 +68,8 @@ void judgeReleasedButton() {
     BUTTON2DOWN = 0;
     // The trail stays on the list until the list is next repainted, but the panel is never
     // repainted whole: it is drawn again over the trail once the drag is over.
-    if (TRAILONPANELFLAG == 1) {
-        TRAILONPANELFLAG = 0;
+    if (trailOnPanelFlag == 1) {
+        trailOnPanelFlag = 0;
         redrawSidePanel();
     }
     if (WIDENESSINIT == 0 && HIGHNESSINIT == 0) return;

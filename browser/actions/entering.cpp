@@ -31,16 +31,17 @@ std::string triggerName() {
     return "Enter released";
 }
 
-// Lines of 64 bytes that a file of `length` bytes fills; an empty file still shows one.
+// Lines of 64 bytes that a file of `length` bytes fills; an empty file still shows one. Rounded
+// up by the remainder, since the largest length a file can have leaves no room to add to it.
 std::int64_t hexLineCount(std::int64_t length) {
-    return std::max<std::int64_t>((length + kHexLineBytes - 1) / kHexLineBytes, 1);
+    return std::max<std::int64_t>(length / kHexLineBytes + (length % kHexLineBytes != 0 ? 1 : 0), 1);
 }
 
 // A folder that cannot be entered raises the runtime's dialog; after "continue" the working
 // folder is the one browsed, which is listed again.
 void enterFolder(const std::string& name) {
     WHICHCOLUMNISSORTED = 0;
-    con::changeDirectory(name + SEPARATOR);
+    con::changeDirectory(name + kSeparator);
     PATHTOENGAGE = withSeparator(con::currentDirectory());
     // The title counts the list window's rows, without the status row that start-up's titles add.
     con::setTitle("Treloom, " + std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW) + ", revision " + REVISION +
@@ -48,11 +49,11 @@ void enterFolder(const std::string& name) {
     const std::string trigger = triggerName();
     showBusy(trigger);
     FILTER_APPLY_FLAG = 0;
-    DIRECTORYREAD();
-    LISTINGBUILD();
+    directoryRead();
+    listingBuild();
     UPDATENEXTTOCCL_DONE("");
     con::display();
-    PAINTFROMTOP();
+    paintFromTop();
     showDone(trigger);
     CURRENTLINE = 1;
     UPDATECLL(CURRENTLINE);
@@ -82,7 +83,7 @@ void openFile(const std::string& name) {
 
 }  // namespace
 
-void ENTERFOLDERORFILE() {
+void enterFolderOrFile() {
     if (!triggered()) return;
     markActivity();
     ISENTERRELEASED_FLAG = 0;

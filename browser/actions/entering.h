@@ -8,6 +8,6 @@ namespace tl {
 // (ISENTERRELEASED_FLAG, which the side panel's Enter button also sets), the middle button was
 // released, or left Ctrl was double-tapped. A double tap that comes in another view waits for
 // the directory view; on a footer line the trigger is spent and nothing else happens.
-void ENTERFOLDERORFILE();
+void enterFolderOrFile();
 
 }  // namespace tl

@@ -145,7 +145,7 @@ void filterOnSlash() {
     } else {
         applyFilter();
     }
-    VIEWRESET();
+    viewReset();
     showDone(kStatus);
     soundCue(kCueG);
 }

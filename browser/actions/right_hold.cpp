@@ -21,7 +21,7 @@ constexpr std::int64_t kStatisticsRows = 48;  // the panel and its shadow reach 
 }  // namespace
 
 void flipViewOnRightHold() {
-    if (RIGHTHOLDFIRED != 1) return;
+    if (rightHoldFired != 1) return;
     // The flip decides the view: a double tap of left Shift still in the log must not change it again.
     consumeDoubleTap(DOUBLE_LSHIFTKEY, KEYTAP_BUTTON1LOG_FIRSTDETECTION, KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED);
     showBusy(kStatus);
@@ -31,7 +31,7 @@ void flipViewOnRightHold() {
         waitUntilStatisticsDismissed();
         // The panel may have stayed up for long: what ended the wait is fresh input.
         markActivity();
-        VIEWRESET();
+        viewReset();
     }
     showDone(kStatus);
     soundCue(kCueG);

@@ -133,7 +133,7 @@ void hidePanel() {
     RIBBONFLAG = 0;
     RIGHTSIDEPANELFLAG = 0;
     XDIMCOL += sidePanelColumns;
-    PANELZONEFLAG = 0;
+    panelZoneFlag = 0;
     for (const PanelButton& button : kButtons) *button.armed = 0;
     // Double clicks did not count while the panel was shown; its clicks must not pair up now.
     forgetLeftClicks();
@@ -165,8 +165,8 @@ void redrawSidePanel() {
 void workSidePanelButtons() {
     if (RIGHTSIDEPANELFLAG != -1) return;
     const bool onPanel = pointerOnPanel();
-    if (!onPanel && PANELZONEFLAG == 0) return;
-    PANELZONEFLAG = onPanel ? 1 : 0;
+    if (!onPanel && panelZoneFlag == 0) return;
+    panelZoneFlag = onPanel ? 1 : 0;
     const PrintPosition position = printPosition();
     for (const PanelButton& button : kButtons) printLabel(placeOf(button.button), kLabelColour);
     for (const PanelButton& button : kButtons) workButton(button, onPanel && pointerOn(placeOf(button.button)));

@@ -169,7 +169,7 @@ void sortBlock(std::int16_t key) {
     showBusy(status);
     if (POSIX_FILEDIRCOUNT >= 2) {
         if (sortEntries(key)) {
-            PAINTFROMTOP();
+            paintFromTop();
             CURRENTLINE = 1;
         } else {
             // Nothing was sorted, so the marker keeps the column that the view is sorted by.

@@ -19,26 +19,26 @@ void treeLoad(bool folders, std::int64_t& doubleTap, TapLog& taps, TapLog& holds
     if (doubleTap != 1) return;
     consumeDoubleTap(doubleTap, taps, holds);
     showBusy(status);
-    TREEWALKANDPARSE(folders);
+    treeWalkAndParse(folders);
     FILTER_APPLY_FLAG = 0;
     const std::int64_t sameTreeShown = folders ? TREEDUMPPOOL_DIRONLYFLAG : TREEDUMPPOOLFLAG;
     if (DIRORTREE_FLAG != 0 || sameTreeShown == 1) DIRORTREE_FLAG = ~DIRORTREE_FLAG;
     TREEDUMPPOOLFLAG = folders ? 0 : 1;
     TREEDUMPPOOL_DIRONLYFLAG = folders ? 1 : 0;
     takeShownCounts();
-    VIEWRESET();
+    viewReset();
     showDone(status);
     soundCue(kCueG);
 }
 
 }  // namespace
 
-void FILESTREELOAD() {
+void filesTreeLoad() {
     treeLoad(false, DOUBLE_LSHIFTKEY, KEYTAP_BUTTON1LOG_FIRSTDETECTION, KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED,
              "Pressed 'Double_LeftSHIFTkey'");
 }
 
-void FOLDERSTREELOAD() {
+void foldersTreeLoad() {
     treeLoad(true, DOUBLE_RSHIFTKEY, KEYTAP_BUTTON5LOG_FIRSTDETECTION, KEYTAP_BUTTON5LOG_FORHOWLONGHOLDED,
              "Pressed 'Double_RightSHIFTkey'");
 }

@@ -5,7 +5,7 @@ namespace tl {
 
 // A double tap of left Shift (files tree) or of right Shift (folders tree): the tree is walked
 // anew and shown, or, when that same tree was shown, the directory view comes back.
-void FILESTREELOAD();
-void FOLDERSTREELOAD();
+void filesTreeLoad();
+void foldersTreeLoad();
 
 }  // namespace tl

@@ -3,7 +3,8 @@
 //
 //   [x] clock         virtual: set and moved by the tests, by the program's waits and busy polls
 //   [x] display       the page kept as the shown screen; display requests counted
-//   [x] input         keys, typed text, mouse and clipboard from the tests or the script
+//   [x] input         keys, typed text, mouse and clipboard from the tests or the script; the
+//                     script's pointer kept on the screen shown, as the window keeps it
 //   [x] window        title, icon, position, size and full screen recorded for the tests to read
 //   [x] tones         each text recorded for the tests to read, with the displays before it
 //   [x] error dialog  recorded, answered as the tests or the script say
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <new>
 #include <stdexcept>
 
 #include "console/backend.h"
@@ -95,6 +97,15 @@ std::string typedTextFor(KeyCode key) {
     return {};
 }
 
+// The screen the window shows: the page printed on until the first display request.
+const Page& shownPage() { return state().displays > 0 ? state().shown : page(); }
+
+// A script's pointer stays on the screen shown, as the window's pointer does on the window.
+void movePointerWithin(int column, int row) {
+    const Page& p = shownPage();
+    input::mouseMoved(std::clamp(column, 1, std::max(p.columns, 1)), std::clamp(row, 1, std::max(p.rows, 1)));
+}
+
 void apply(const headless::ScriptStep& step) {
     Headless& h = state();
     using Kind = headless::ScriptStep::Kind;
@@ -105,7 +116,7 @@ void apply(const headless::ScriptStep& step) {
             input::keyReleased(step.a);
             input::keyPressed(step.a, typedTextFor(step.a));
             break;
-        case Kind::Mouse: input::mouseMoved(step.a, step.b); break;
+        case Kind::Mouse: movePointerWithin(step.a, step.b); break;
         case Kind::Press: input::mouseButton(step.a, true); break;
         case Kind::Release: input::mouseButton(step.a, false); break;
         case Kind::Wheel: input::mouseWheel(step.a); break;
@@ -258,6 +269,11 @@ int runProgram(void (*program)()) {
     } catch (const ProgramEnd& end) {
         status = end.status;
         closeAllFiles();
+    } catch (const std::bad_alloc&) {
+        // As in the window: the runtime's dialog says so, and the program cannot go on.
+        backend::errorDialog(errorText(Error::OutOfMemory));
+        status = 1;
+        closeAllFiles();
     }
     h.running = false;
     std::fflush(stdout);
@@ -330,7 +346,7 @@ std::string rowText(int row) {
 }
 
 std::string screenDump(bool colours) {
-    const Page& p = state().displays > 0 ? state().shown : page();
+    const Page& p = shownPage();
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out = "=== screen " + std::to_string(p.columns) + "x" + std::to_string(p.rows) + "\n";
     for (int row = 0; row < p.rows; ++row) {

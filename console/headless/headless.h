@@ -23,7 +23,8 @@ void reset(const Options& options = {});
 
 // Runs `program` as run() would: the working directory becomes the resource folder, and the
 // program's end (or an exhausted script) ends the call. Returns the exit status: 0 when the
-// program ended itself, 3 when the script ran out and 5 more virtual seconds passed.
+// program ended itself, 1 when it ran out of memory (after the error dialog that says so), 3
+// when the script ran out and 5 more virtual seconds passed.
 int runProgram(void (*program)());
 
 // ---- the virtual clock ----
@@ -49,8 +50,10 @@ void refuseMemoryAbove(std::int64_t bytes);
 
 // ---- the script: one command a line, each taking effect at the program's next wait ----
 // Commands: down K, up K, tap K, repeat K, type TEXT, mouse COL ROW, press B, release B, wheel N,
-// clipboard TEXT, wait S, answer continue|end, dump, dump colours, title, palette.
-// A bad line throws std::invalid_argument naming it.
+// clipboard TEXT, wait S, answer continue|end, dump, dump colours, title, palette. The pointer
+// of `mouse` stays on the screen shown, as the window's does.
+// A bad line throws std::invalid_argument naming it (parseScript), and nothing of the script is
+// kept.
 void loadScript(std::string_view script);
 bool scriptDone();
 // Where the script's dump, title and palette commands print (standard output by default).

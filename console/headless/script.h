@@ -16,7 +16,8 @@ struct ScriptStep {
     std::string text;
 };
 
-// Throws std::invalid_argument naming the first bad line.
+// Throws std::invalid_argument naming the first bad line, by its number and text, and what is
+// wrong with it: a key number that is no key's, numbers that do not parse, an unknown command.
 std::vector<ScriptStep> parseScript(std::string_view script);
 
 }  // namespace con::headless

@@ -26,16 +26,19 @@ using Guard = std::lock_guard<std::mutex>;
 constexpr auto windowPatience = std::chrono::seconds(10);
 
 // A failure that escapes the program still ends in the error dialog, never in a crash; the
-// program cannot go on from there, so either answer ends it.
+// program cannot go on from there, so either answer ends it, with a status that tells so.
 void runProgram(void (*program)()) {
     try {
         program();
+        endProgram();
     } catch (const std::bad_alloc&) {
         backend::errorDialog(errorText(Error::OutOfMemory));
     } catch (const std::exception& failure) {
         backend::errorDialog(failure.what());
     }
-    endProgram();
+    closeAllFiles();
+    std::fflush(stdout);
+    std::_Exit(1);
 }
 
 }  // namespace

@@ -79,11 +79,11 @@ TEST_F(FrameLimiter, IdleLoopHoldsItsRate) {
     for (const Case& c : {Case{0, 505}, Case{61, 455}, Case{781, 5}}) {
         freshBrowser();
         tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME() - c.idle);
-        tl::MAINLOOPPASS();
+        tl::mainLoopPass();
         const double start = headless::clockSeconds();
         int passes = 0;
         while (headless::clockSeconds() < start + 1.0) {
-            tl::MAINLOOPPASS();
+            tl::mainLoopPass();
             ++passes;
         }
         // The clock counts seconds since 1970, so the last slot may end a hair either side.

@@ -416,7 +416,7 @@ TEST_F(InputDetection, RightHoldClearsTheButtonState) {
 TEST_F(InputDetection, RightHoldSignalLastsTheFiringPassOnly) {
     const auto signalAt = [](double at) {
         passAt(at);
-        return tl::RIGHTHOLDFIRED;
+        return tl::rightHoldFired;
     };
     headless::mouseMove(10, 4);
     EXPECT_EQ(signalAt(1.0), 0);

@@ -26,20 +26,20 @@ protected:
         tl::FILEARRAYWINDOW.resize(tl::YDIMROW);
         pool.assign(2 << 20, 0);
         tl::MHANDLEXMM = pool.data();
-        tl::TREELINESPOOL = pool.data() + (1 << 20);
+        tl::treeLinesPool = pool.data() + (1 << 20);
         tl::POOLTOHOUSEPATHS_MAXSIZE = 1 << 20;
     }
 
     void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
 
     void browse(const std::string& path) {
-        tl::PATHTOENGAGE = path + tl::SEPARATOR;
+        tl::PATHTOENGAGE = path + tl::kSeparator;
         std::filesystem::current_path(path);
     }
 
     void loadDirectory() {
-        tl::DIRECTORYREAD();
-        tl::LISTINGBUILD();
+        tl::directoryRead();
+        tl::listingBuild();
         tl::DIRORTREE_FLAG = -1;
     }
 

@@ -64,7 +64,7 @@ TEST_F(ListingModelTest, DirectoryViewListsEntriesInFolderOrderWithTheFooter) {
         }
     }
     EXPECT_EQ(tl::FILEARRAY[5], "");
-    EXPECT_EQ(tl::FILEARRAY[6], "Path:        " + folder.path() + tl::SEPARATOR);
+    EXPECT_EQ(tl::FILEARRAY[6], "Path:        " + folder.path() + tl::kSeparator);
     EXPECT_EQ(tl::FILEARRAY[7], "Directories: ..................3");
     EXPECT_EQ(tl::FILEARRAY[8], "Files:       ..................1");
     EXPECT_EQ(tl::FILEARRAY[9], "TotalSize:   " + tl::ADDCOMMASPADDEDLEN(total));
@@ -77,7 +77,7 @@ TEST_F(ListingModelTest, FolderOfThousandsListsEveryEntryInFolderOrder) {
     for (int i = 0; i < kFiles; ++i) folder.file("entry_" + std::to_string(i), std::string(i % 7, 'x'));
     pool.assign(8 << 20, 0);
     tl::MHANDLEXMM = pool.data();
-    tl::TREELINESPOOL = pool.data() + (4 << 20);
+    tl::treeLinesPool = pool.data() + (4 << 20);
     tl::POOLTOHOUSEPATHS_MAXSIZE = 4 << 20;
     browse(folder.path());
     loadDirectory();
@@ -132,7 +132,7 @@ TEST_F(ListingModelTest, FooterTotalOfTwoHugeSparseFilesDoesNotWrap) {
     tl::POSIX_FILEDIRCOUNT = 2;
     for (tl::OneBasedLines* column : {&tl::FILETY, &tl::FILESI, &tl::FILETM, &tl::FILENA}) column->assign({"", ""});
     tl::FILESIRAW.assign({fiveEB, fiveEB});
-    tl::LISTINGBUILD();
+    tl::listingBuild();
     EXPECT_EQ(tl::TOTALSIZE, std::numeric_limits<std::int64_t>::max());
     // 9,223,372,036,854,775,807 in the 19-character field keeps its rightmost characters.
     EXPECT_EQ(tl::FILEARRAY[7], "TotalSize:   372,036,854,775,807");
@@ -167,7 +167,7 @@ TEST_F(ListingModelTest, DirectoryReadStopsWhereThePoolIsFull) {
 TEST_F(ListingModelTest, TreeWithoutFilesIsTheEmptyListLine) {
     folder.folder("only/folders");
     browse(folder.path());
-    tl::TREEWALKANDPARSE(false);
+    tl::treeWalkAndParse(false);
     EXPECT_EQ(tl::FILECOUNT_TREE, 1);
     EXPECT_EQ(tl::FIELDLINENUM_TREE, 1);
     EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
@@ -180,7 +180,7 @@ TEST_F(ListingModelTest, DirectoryReadLeavesTheTreeLinesAsTheyWere) {
     folder.file("a/two", "22");
     folder.file("b/three", "333");
     browse(folder.path());
-    tl::TREEWALKANDPARSE(false);
+    tl::treeWalkAndParse(false);
     std::vector<std::string> tree;
     for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) tree.emplace_back(tl::FILEARRAY_TREE[i]);
     ASSERT_EQ(tree.size(), 3u);
@@ -197,7 +197,7 @@ TEST_F(ListingModelTest, FullPoolLeavesOnlyWholeLinesAndCountsEveryPath) {
     browse(folder.path());
     for (bool folders : {false, true}) {
         tl::POOLTOHOUSEPATHS_MAXSIZE = 100;
-        tl::TREEWALKANDPARSE(folders);
+        tl::treeWalkAndParse(folders);
         EXPECT_EQ(tl::ENTRIES, folders ? 1 : 50);
         EXPECT_GE(tl::FILECOUNT_TREE, 1);
         for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) {
@@ -212,9 +212,9 @@ TEST_F(ListingModelTest, InitialLoadPrintsTheCountingWalkAndShowsTheListing) {
     browse(folder.path());
     tl::LINE4 = "1";
     testing::internal::CaptureStdout();
-    tl::INITIALLOAD();
+    tl::initialLoad();
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "FLDR:" + folder.path() + tl::SEPARATOR + "\nFLDR:" + (folder / "s") + tl::SEPARATOR + "\nFILE:" +
+    EXPECT_EQ(printed, "FLDR:" + folder.path() + tl::kSeparator + "\nFLDR:" + (folder / "s") + tl::kSeparator + "\nFILE:" +
                            (folder / "s/b") + "\n");
     EXPECT_EQ(tl::DIRORTREE_FLAG, -1);
     EXPECT_EQ(tl::FILECOUNT, 8);
@@ -254,12 +254,12 @@ TEST_F(ListingModelTest, InitialLoadShowsTheFilesTreeThatAFilesTreeLoadShows) {
     browse(folder.path());
     tl::LINE4 = "1";
     testing::internal::CaptureStdout();
-    tl::INITIALLOAD();
+    tl::initialLoad();
     testing::internal::GetCapturedStdout();
     std::vector<std::string> atStart;
     for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) atStart.emplace_back(tl::FILEARRAY_TREE[i]);
 
-    tl::TREEWALKANDPARSE(false);
+    tl::treeWalkAndParse(false);
     std::vector<std::string> loaded;
     for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) loaded.emplace_back(tl::FILEARRAY_TREE[i]);
     EXPECT_EQ(atStart, loaded);

@@ -70,7 +70,7 @@ inline void clockAt(double seconds) {
 
 inline void passAt(double seconds) {
     clockAt(seconds);
-    tl::MAINLOOPPASS();
+    tl::mainLoopPass();
 }
 
 using testing_support::trimmed;

@@ -11,7 +11,7 @@ namespace {
 TEST(RuntimeErrorsTest, IndexOutsideAnArrayRaisesTheDialog) {
     con::headless::reset();
     tl::resetState();
-    tl::REPORTSUBSCRIPTERRORS();
+    tl::reportSubscriptErrors();
     tl::FILEARRAY.resize(3);
     tl::FILEARRAY[0] = "lost";
     EXPECT_EQ(tl::FILEARRAY[4], "");

@@ -117,7 +117,7 @@ inline void showFile(const std::string& path) {
 inline int browse(const std::string& script) {
     con::headless::loadScript(script);
     return con::headless::runProgram([] {
-        for (;;) tl::MAINLOOPPASS();
+        for (;;) tl::mainLoopPass();
     });
 }
 

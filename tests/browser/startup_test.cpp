@@ -44,7 +44,7 @@ protected:
 
     int run(const std::string& script = {}) {
         con::headless::loadScript(script);
-        return con::headless::runProgram(tl::STARTUP);
+        return con::headless::runProgram(tl::startUp);
     }
 
     TempFolder start;
@@ -64,7 +64,7 @@ TEST_F(StartupTest, SettingsWithRowsOpenAtOnceInTheirSizeAndFont) {
     EXPECT_GE(tl::FNTHANDLEA, 1);
     // No animation: a handful of display requests, not one per column.
     EXPECT_LT(con::headless::displayCount(), 30);
-    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + tl::SEPARATOR);
+    EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: " + start.path() + tl::kSeparator);
     EXPECT_EQ(con::headless::windowX(), 102);
     EXPECT_EQ(con::headless::windowY(), 3);
 }
@@ -91,9 +91,9 @@ TEST_F(StartupTest, FirstTitleNamesBothFoldersAndTheWindowGrows) {
     settings("\n186\n\n1\n");
     EXPECT_EQ(run("title\nwait 2\ntap 13\n"), 0);
     EXPECT_EQ(scriptOutput, "=== title Treloom, 186x49, revision 7+; Current Directory: " + start.path() +
-                                tl::SEPARATOR + "; Invoking Directory: " + resources.path() + tl::SEPARATOR + "\n");
+                                tl::kSeparator + "; Invoking Directory: " + resources.path() + tl::kSeparator + "\n");
     EXPECT_GT(con::headless::displayCount(), 160);
-    EXPECT_EQ(con::title(), "Treloom, 186x49, revision 7+; Directory: " + start.path() + tl::SEPARATOR);
+    EXPECT_EQ(con::title(), "Treloom, 186x49, revision 7+; Directory: " + start.path() + tl::kSeparator);
 }
 
 TEST_F(StartupTest, WaitEndsOnTheKeyTypedWhichChoosesTheFont) {
@@ -118,7 +118,7 @@ TEST_F(StartupTest, WaitEndsOnAWheelNotchKeepingTheFontOfTheSettings) {
 TEST_F(StartupTest, WaitShowsTheWindowSizeInCells) {
     settings("\n186\n\n1\n");
     con::headless::loadScript("wait 2\ndump\ntap 13\n");
-    con::headless::runProgram(tl::STARTUP);
+    con::headless::runProgram(tl::startUp);
     const std::size_t at = scriptOutput.find(" You can resize the window (_ResizeWidth\\_FontWidth=186 x "
                                              "_ResizeHeight\\_FontHeight=49), waiting for a KeyPress/WheelTurn/TwoFingersOnPad...");
     EXPECT_NE(at, std::string::npos) << scriptOutput;
@@ -175,6 +175,42 @@ TEST_F(StartupTest, BadCountsAreRefusedWithAMessage) {
         << messages;
 }
 
+// A count is the line's leading decimal number, rounded: hexadecimal and exponents are not read
+// ("0x20" is 0, refused as any count out of range is), and text after the number is ignored.
+TEST_F(StartupTest, CountsTakeTheLeadingDecimalNumberOnly) {
+    const std::string file = resources / "Treloom.ini";
+    const std::string columnsRefused = "is not a number of columns from 1 to 1024; using 186\n";
+    const std::string rowsRefused = "is not a number of list rows from 1 to 512; using 48\n";
+    struct Case {
+        const char* columnsLine;
+        const char* rowsLine;
+        std::int64_t columns, rows;
+        std::string messages;
+    };
+    const Case cases[] = {
+        {"0x20", "0x1p3", 186, 48,
+         file + ", line 2: \"0x20\" " + columnsRefused + file + ", line 3: \"0x1p3\" " + rowsRefused},
+        {"12x", "40 rows", 12, 40, ""},
+        {"1e2", " +30.5", 1, 30, ""},
+        {"99.5", "\t7.49", 100, 7, ""},
+        {"inf", "nan", 186, 48, file + ", line 2: \"inf\" " + columnsRefused + file + ", line 3: \"nan\" " + rowsRefused},
+        {".4", "-1", 186, 48, file + ", line 2: \".4\" " + columnsRefused + file + ", line 3: \"-1\" " + rowsRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.columnsLine) + " / " + c.rowsLine);
+        tl::resetState();
+        con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+        settings(std::string("\n") + c.columnsLine + "\n" + c.rowsLine + "\n1\n");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.messages);
+        EXPECT_EQ(tl::XDIMCOL, c.columns);
+        EXPECT_EQ(tl::YDIMROW, c.rows);
+    }
+}
+
 TEST_F(StartupTest, SettingsFileWithFewerLinesTakesTheMissingAsEmpty) {
     settings("8\n90\n");
     EXPECT_EQ(run("wait 2\ntap 13\n"), 0);
@@ -216,8 +252,8 @@ TEST_F(StartupTest, RefusedValuesAreQuotedShortUnderTheFilesPath) {
 TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
     font("MxPlus_ToshibaTxL2_8x16.ttf");
     font("Px437_Portfolio_6x8.ttf");
-    tl::PSPLIKE = resources.path() + tl::SEPARATOR;
-    tl::LOADFONTS();
+    tl::PSPLIKE = resources.path() + tl::kSeparator;
+    tl::loadFonts();
     con::newScreen(20, 5);
     ASSERT_GE(tl::FNTHANDLE, 1);
     ASSERT_GE(tl::FNTHANDLET, 1);
@@ -230,7 +266,7 @@ TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
                           Case{"T2", tl::FNTHANDLE}, Case{std::string("\0H", 2), tl::FNTHANDLE}, Case{"", tl::FNTHANDLE}}) {
         con::selectFont(0);
         tl::WAITINGFORAKEY = c.key;
-        tl::CHOOSEFONT();
+        tl::chooseFont();
         EXPECT_EQ(con::selectedFont(), c.handle) << c.key;
     }
 }
@@ -266,7 +302,7 @@ TEST_F(StartupTest, AStartFolderRemovedBeforeTheStartIsReportedAndNothingIsWalke
     EXPECT_EQ(con::title(), "Treloom, 120x41, revision 7+; Directory: ");
 
     // A double tap of right Shift asks for the tree of folders: still nothing is walked.
-    tl::FOLDERSTREELOAD();
+    tl::foldersTreeLoad();
     EXPECT_EQ(tl::FILEARRAY_TREE.size(), 1);
     EXPECT_EQ(tl::FILEARRAY_TREE[1], " Empty List");
 }
@@ -317,7 +353,7 @@ protected:
 
 TEST_F(ResizeTest, ListTakesTheResizedWindowInCellsOfTheFont) {
     con::headless::resizeWindow(1000, 600);
-    tl::RESIZETOWINDOW();
+    tl::resizeToWindow();
     EXPECT_EQ(tl::XDIMCOL, 125);
     EXPECT_EQ(tl::YDIMROW, 36);
     EXPECT_EQ(con::screenColumns(), 125);
@@ -328,7 +364,7 @@ TEST_F(ResizeTest, ListTakesTheResizedWindowInCellsOfTheFont) {
 TEST_F(ResizeTest, WindowOfTheSameSizeKeepsTheScreen) {
     con::print("kept");
     const long double before = con::headless::clockSeconds();
-    tl::RESIZETOWINDOW();
+    tl::resizeToWindow();
     EXPECT_EQ(con::headless::rowText(1).substr(0, 4), "kept");
     EXPECT_NEAR(static_cast<double>(con::headless::clockSeconds() - before), 0.1, 1e-9);
 }

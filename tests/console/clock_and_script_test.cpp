@@ -113,6 +113,32 @@ TEST_F(ScriptTest, DumpAndTitlePrintTheScreenShown) {
     EXPECT_EQ(output, "=== screen 3x1\n☺a \nfg EE7\nbg 110\n=== end\n=== title T\n");
 }
 
+// A script's pointer cell off the screen shown lands on the nearest cell of it, as the window's
+// pointer does: the program sees only cells of its 10 x 4 screen.
+TEST_F(ScriptTest, PointerStaysOnTheScreenShown) {
+    struct Case {
+        const char* line;
+        int column, row;
+    };
+    const Case cases[] = {
+        {"mouse 5 0", 5, 1},    {"mouse 0 3", 1, 3},     {"mouse 11 3", 10, 3},
+        {"mouse 5 5", 5, 4},    {"mouse 10 4", 10, 4},   {"mouse -2147483648 2147483647", 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        con::headless::reset();
+        con::headless::loadScript(std::string(c.line) + "\n");
+        con::headless::runProgram([] {
+            con::newScreen(10, 4);
+            con::display();
+            while (!con::nextMouseMessage()) con::limit(10);
+            con::endProgram();
+        });
+        EXPECT_EQ(con::mouseColumn(), c.column);
+        EXPECT_EQ(con::mouseRow(), c.row);
+    }
+}
+
 TEST_F(ScriptTest, BadLinesAreRefusedByName) {
     for (const char* line : {"down", "repeat x", "press 4", "wheel 2", "mouse 3", "jump 1", "answer maybe"}) {
         EXPECT_THROW(con::headless::loadScript(line), std::invalid_argument) << line;

@@ -32,6 +32,47 @@ TEST(DriverTest, IncompleteOrEmptyArgumentsShowTheUsage) {
     }
 }
 
+bool programRan = false;
+
+// A script line that names no key, or whose numbers do not parse, stops the driver before the
+// program starts: status 2 and one line on standard error naming the script line.
+TEST(DriverTest, BadScriptLinesAreRefusedBeforeTheRun) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"tap -2147483648", "\"-2147483648\" is no key number"},
+        {"down 0", "\"0\" is no key number"},
+        {"up 65536", "\"65536\" is no key number"},
+        {"repeat 100309", "\"100309\" is no key number"},
+        {"tap 99999999999", "\"99999999999\" is no key number"},
+        {"tap 13x", "\"13x\" is no key number"},
+        {"mouse 5 x", "the pointer's column and row are not two whole numbers"},
+        {"mouse 5 99999999999", "the pointer's column and row are not two whole numbers"},
+        {"wait inf", "a wait is a number of seconds from 0 to 31622400"},
+        {"wait nan", "a wait is a number of seconds from 0 to 31622400"},
+        {"wheel 2", "no such command, or arguments that it does not take"},
+    };
+    testing_support::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string script = folder.file("script", std::string("tap 65\n\n# a comment\n") + c.line + "\ndump\n");
+        programRan = false;
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = runDriver({"--start", folder.path(), "--resources", folder.path(), script}, [] {
+            programRan = true;
+            con::endProgram();
+        });
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "treloom-headless: script line 4, \"" + std::string(c.line) + "\": " + c.why + "\n");
+        EXPECT_EQ(status, 2);
+        EXPECT_FALSE(programRan);
+    }
+}
+
 // What the program saw as its start folder and its working folder.
 std::string seenStart, seenWorking;
 

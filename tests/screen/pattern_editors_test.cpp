@@ -103,7 +103,7 @@ TEST_F(PatternEditor, EditKeysAtTheEndsOfTheTextChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        tl::INPUTLINE_TEXT.clear();
+        tl::inputLineText.clear();
         search(c.script + kEndSearch + "\n");
         EXPECT_EQ(edited, c.text);
         EXPECT_EQ(cursorColumn, c.cursor);
@@ -113,12 +113,12 @@ TEST_F(PatternEditor, EditKeysAtTheEndsOfTheTextChangeNothing) {
 TEST_F(PatternEditor, TheFilterEditorEndsOnTheSlashAndInsertsTheBackquote) {
     run(runFilterEditor, keys({"type a`b", "tap 47"}));
     EXPECT_EQ(edited, "a`b");
-    EXPECT_EQ(tl::INPUTLINESLASH_TEXT, "a`b");
+    EXPECT_EQ(tl::inputLineSlashText, "a`b");
     // The two editors keep their texts apart.
-    EXPECT_EQ(tl::INPUTLINE_TEXT, "");
+    EXPECT_EQ(tl::inputLineText, "");
     search(keys({"type q", kEndSearch}));
     EXPECT_EQ(edited, "q");
-    EXPECT_EQ(tl::INPUTLINESLASH_TEXT, "a`b");
+    EXPECT_EQ(tl::inputLineSlashText, "a`b");
 }
 
 // The field has 85 cells: the text stops at 84 characters and the cursor may stand in the 85th.
@@ -185,7 +185,7 @@ TEST_F(PatternEditor, AFieldRunningOffTheScreenKeepsTheCursorOnIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + ": " + c.script);
         freshWindow(c.columns, c.rows);
-        tl::INPUTLINE_TEXT.clear();
+        tl::inputLineText.clear();
         search(c.script + kEndSearch + "\n");
         EXPECT_TRUE(con::headless::dialogs().empty()) << con::headless::dialogs().front().message;
         EXPECT_EQ(edited, "abcdefghijklmnopqrst");

@@ -12,12 +12,13 @@ namespace testing_support {
 // How a program is started: its arguments, display, working directory and where its standard
 // output and error go; `closeInChild` is a descriptor of this process that it must not keep.
 struct Launch {
-    std::vector<std::string> arguments;
-    std::string display;           // DISPLAY for the program; this process's when empty
-    std::string workingDirectory;  // this process's when empty
+    std::vector<std::string> arguments = {};
+    std::string display = {};           // DISPLAY for the program; this process's when empty
+    std::string workingDirectory = {};  // this process's when empty
     std::string output = "/dev/null";
     std::string errors = "/dev/null";
     int closeInChild = -1;
+    long long addressSpace = 0;         // bytes of address space it may take; no limit when 0
 };
 
 // The program's process id; throws std::runtime_error when it cannot be started.

@@ -25,17 +25,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // A new folder of a name that no other test, in this process or another, has taken.
-std::string newTemporaryFolder() {
+std::string newTemporaryFolder(const fs::path& base) {
 #ifdef _WIN32
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path path = fs::temp_directory_path() / ("treloom-test-" + std::to_string(random() % 1000000000));
+        const fs::path path = base / ("treloom-test-" + std::to_string(random() % 1000000000));
         if (fs::create_directory(path)) return path.string();
     }
     throw std::runtime_error("cannot make a temporary folder");
 #else
-    std::string pattern = (fs::temp_directory_path() / "treloom-test-XXXXXX").string();
+    std::string pattern = (base / "treloom-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 #endif
@@ -43,7 +43,10 @@ std::string newTemporaryFolder() {
 
 }  // namespace
 
-TempFolder::TempFolder() : path_(newTemporaryFolder()) {}
+TempFolder::TempFolder() : TempFolder(std::string()) {}
+
+TempFolder::TempFolder(const std::string& base)
+    : path_(newTemporaryFolder(base.empty() ? fs::temp_directory_path() : fs::path(base))) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
@@ -57,8 +60,8 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::operator/(const std::string& relative) const {
-    std::string path = path_ + tl::SEPARATOR + relative;
-    std::replace(path.begin() + static_cast<std::ptrdiff_t>(path_.size()), path.end(), '/', tl::SEPARATOR);
+    std::string path = path_ + tl::kSeparator + relative;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(path_.size()), path.end(), '/', tl::kSeparator);
     return path;
 }
 

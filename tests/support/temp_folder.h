@@ -11,6 +11,8 @@ namespace testing_support {
 class TempFolder {
 public:
     TempFolder();
+    // Below `base` instead of the system's temporary folder, unless `base` is empty.
+    explicit TempFolder(const std::string& base);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

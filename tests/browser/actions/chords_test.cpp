@@ -28,7 +28,7 @@ TEST_F(Chords, BothAltKeysReportThemselvesInEveryPassWhileHeld) {
     for (const double at : {1.0, 3.0}) {
         clockAt(at);
         const double start = headless::clockSeconds();
-        tl::MAINLOOPPASS();
+        tl::mainLoopPass();
         EXPECT_EQ(statusRow(), withReadout(stateLine("DONE", "Pressed 'LeftALTkey+RightALTkey'"), kReadout)) << at;
         EXPECT_EQ(tl::LALT_RALT, 0);
         EXPECT_EQ(tl::STEPPING, 10);
@@ -49,7 +49,7 @@ TEST_F(Chords, BothAltKeysWithQReportThenEnd) {
     headless::pressKey(key::upperQ);
     clockAt(1.0);
     const double start = headless::clockSeconds();
-    EXPECT_THROW(tl::MAINLOOPPASS(), headless::ProgramEnd);
+    EXPECT_THROW(tl::mainLoopPass(), headless::ProgramEnd);
     EXPECT_EQ(tl::LALT_RALT, 0);
     EXPECT_EQ(statusRow(), stateLine("BUSY", "Terminating..."));
     // Two busy statuses, half a second each.

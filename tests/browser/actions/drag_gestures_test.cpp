@@ -198,7 +198,7 @@ TEST(DragGestures, ARightHoldIsNoGesture) {
     // The hold flips into the tree slot and shows the statistics, whose wait a key ends.
     headless::loadScript("wait 1\ntype x\n");
     EXPECT_EQ(headless::runProgram([] { passAt(5.5); }), 0);
-    EXPECT_EQ(tl::RIGHTHOLDFIRED, 1);
+    EXPECT_EQ(tl::rightHoldFired, 1);
     EXPECT_EQ(tl::BUTTON2DOWN, 0);
     EXPECT_EQ(tl::WIDENESSINIT, 0);
     headless::mouseMove(120, 10);

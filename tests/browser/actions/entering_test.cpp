@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ protected:
     void list(const std::string& path) {
         browse(path);
         loadDirectory();
-        tl::VIEWRESET();
+        tl::viewReset();
     }
 
     static std::int64_t lineOf(const std::string& name) {
@@ -60,13 +61,13 @@ protected:
 
     static void releaseEnter() {
         tl::ISENTERRELEASED_FLAG = 1;
-        tl::ENTERFOLDERORFILE();
+        tl::enterFolderOrFile();
     }
 
     // One pass of the main loop, a tenth of a second after the last.
     static void pass() {
         headless::advanceClock(0.1);
-        tl::MAINLOOPPASS();
+        tl::mainLoopPass();
     }
 
     // Left Ctrl tapped twice, 50 ms between the passes that see its presses and releases.
@@ -74,7 +75,7 @@ protected:
         for (int step = 0; step < 4; ++step) {
             headless::advanceClock(0.05);
             step % 2 == 0 ? headless::pressKey(key::leftCtrl) : headless::releaseKey(key::leftCtrl);
-            tl::MAINLOOPPASS();
+            tl::mainLoopPass();
         }
     }
 
@@ -111,7 +112,7 @@ TEST_F(Entering, DotEntriesListTheFolderItsParentAndTheRoot) {
     };
     const Case cases[] = {
         {folder / "sub", ".", folder / "sub/"},
-        {folder / "sub", "..", folder.path() + tl::SEPARATOR},
+        {folder / "sub", "..", folder.path() + tl::kSeparator},
         {folder.path(), "sub", folder / "sub/"},
 #ifndef _WIN32
         // A Windows drive's root lists no dot entries.
@@ -128,7 +129,7 @@ TEST_F(Entering, DotEntriesListTheFolderItsParentAndTheRoot) {
         releaseEnter();
         EXPECT_EQ(tl::PATHTOENGAGE, c.to);
         std::string working = std::filesystem::current_path().string();
-        if (working.back() != tl::SEPARATOR) working += tl::SEPARATOR;
+        if (working.back() != tl::kSeparator) working += tl::kSeparator;
         EXPECT_EQ(working, c.to);
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + c.to);
         EXPECT_EQ(tl::FILEARRAY[tl::POSIX_FILEDIRCOUNT + 2], "Path:        " + c.to);
@@ -174,9 +175,9 @@ TEST_F(Entering, TriggersAndAltKeys) {
         tl::DOUBLE_LCTRLKEY = c.doubleCtrl ? 1 : 0;
         const std::string before = screenRows();
         const int displays = headless::displayCount();
-        tl::ENTERFOLDERORFILE();
+        tl::enterFolderOrFile();
         if (c.status == nullptr) {
-            EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
+            EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
             EXPECT_EQ(headless::displayCount(), displays);
             EXPECT_EQ(screenRows(), before);
             EXPECT_EQ(tl::ISENTERRELEASED_FLAG, c.enter ? 1 : 0);
@@ -200,7 +201,7 @@ TEST_F(Entering, EnterKeyEntersInThePassOfItsRelease) {
     tl::CRY = tl::CURRENTLINE;
     headless::pressKey(key::enter);
     pass();
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
+    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
     headless::releaseKey(key::enter);
     pass();
     EXPECT_EQ(tl::PATHTOENGAGE, folder / "sub/");
@@ -226,7 +227,7 @@ TEST_F(Entering, FooterLineDoesNothingVisible) {
         releaseEnter();
         EXPECT_EQ(headless::displayCount(), displays);
         EXPECT_EQ(screenRows(), before);
-        EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
+        EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
         EXPECT_EQ(tl::ISENTERRELEASED_FLAG, 0);
         expectTapLogCleared();
     }
@@ -247,7 +248,7 @@ TEST_F(Entering, DoubleTapOfLeftCtrlWaitsForTheDirectoryView) {
     tl::DIRORTREE_FLAG = -1;
     pass();
     EXPECT_EQ(tl::DOUBLE_LCTRLKEY, 1);
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
+    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
 
     tl::FILTER_APPLY_FLAG = 0;
     pass();
@@ -266,13 +267,13 @@ TEST_F(Entering, LaterTapOfLeftCtrlCancelsTheWaitingDoubleTap) {
     ASSERT_EQ(tl::DOUBLE_LCTRLKEY, 1);
     headless::advanceClock(1.0);
     headless::pressKey(key::leftCtrl);
-    tl::MAINLOOPPASS();
+    tl::mainLoopPass();
     headless::releaseKey(key::leftCtrl);
     pass();
     EXPECT_EQ(tl::DOUBLE_LCTRLKEY, 0);
     tl::DIRORTREE_FLAG = -1;
     pass();
-    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
+    EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
 }
 
 // The middle button's release enters too, two passes after its press message.
@@ -347,6 +348,67 @@ TEST_F(Entering, FileViewScreen) {
     EXPECT_EQ(con::cellAt(2, 100).background, tl::NORMALBCKGR);
 }
 
+// The largest file a file system allows, 2^63 - 1 bytes, sparse on a memory file system where
+// there is one, its last 63 bytes "z": opened, it shows its first lines, and Ctrl+End its last,
+// at offset 7FFFFFFFFFFFFFC0, the byte past its end as a blank. The readout's field keeps the
+// rightmost digits of the line number, 2^57.
+TEST_F(Entering, LargestFileShowsItsLastLine) {
+    testing_support::TempFolder place(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    const std::string path = place.file("largest");
+    std::error_code error;
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(largest), error);
+    if (error) GTEST_SKIP() << "the file system of " << place.path() << " holds no file of 2^63 - 1 bytes: " << error.message();
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(largest - 63);
+        file << std::string(63, 'z');
+        ASSERT_TRUE(file.good());
+    }
+    con::newScreen(212, 4);
+    tl::XDIMCOL = 212;
+    tl::YDIMROW = 3;
+    tl::FILEARRAYWINDOW.resize(3);
+    list(place.path());
+    cursorOn("largest");
+    releaseEnter();
+
+    const auto zeros = [](std::size_t count) { return std::string(count, '0'); };
+    const std::string emptyLine = std::string(64, ' ') + " " + zeros(128) + " ";
+    std::string lastDigits;
+    for (int i = 0; i < 63; ++i) lastDigits += "7A";
+    struct Case {
+        const char* what;
+        con::KeyCode key;  // held with left Ctrl; 0 for none
+        std::string rows;
+        std::string readout;
+    };
+    const Case cases[] = {
+        {"opened", 0, emptyLine + "0000000000000000  \n" + emptyLine + "0000000000000040  \n" + emptyLine + "0000000000000080  \n",
+         "Offset: 000%; Line: 000,000,000,001]"},
+        {"Ctrl+End", key::end,
+         emptyLine + "7FFFFFFFFFFFFF40  \n" + emptyLine + "7FFFFFFFFFFFFF80  \n" + std::string(63, 'z') + "  " + lastDigits +
+             "00 7FFFFFFFFFFFFFC0  \n",
+         "Offset: 100%; Line: 188,075,855,872]"},
+    };
+    const std::string status = "[Status: DONE; LastKeyMouseInput: \"\";";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.key != 0) {
+            headless::pressKey(key::leftCtrl);
+            headless::pressKey(c.key);
+        }
+        pass();
+        if (c.key != 0) {
+            headless::releaseKey(c.key);
+            headless::releaseKey(key::leftCtrl);
+        }
+        EXPECT_EQ(tl::FILECOUNT, std::int64_t{1} << 57);
+        EXPECT_EQ(screenRows(), c.rows + status + std::string(212 - status.size() - c.readout.size(), ' ') + c.readout + "\n");
+    }
+    EXPECT_TRUE(headless::dialogs().empty());
+}
+
 // The file shown stays open while folders are entered; opening the next file closes it.
 TEST_F(Entering, ShownFileStaysOpenUntilTheNextOpens) {
     folder.file("a.bin", "first");
@@ -405,10 +467,10 @@ TEST_F(Entering, FolderThatCannotBeEnteredIsListedAgain) {
 #endif
         }
         ASSERT_EQ(headless::dialogs().size(), dialogs + 1);
-        EXPECT_EQ(headless::dialogs().back().message, "Path not found: " + std::string(c.name) + tl::SEPARATOR);
-        EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::SEPARATOR);
+        EXPECT_EQ(headless::dialogs().back().message, "Path not found: " + std::string(c.name) + tl::kSeparator);
+        EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
         EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
-        EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + folder.path() + tl::SEPARATOR);
+        EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + folder.path() + tl::kSeparator);
         EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
         EXPECT_EQ(tl::FILE_FRAME_Y, 1);
         EXPECT_EQ(tl::CURRENTLINE, 1);
@@ -461,7 +523,7 @@ TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
         cursorOn(c.name);
         releaseEnter();
         EXPECT_TRUE(headless::dialogs().empty());
-        const std::string entered = c.parent + tl::SEPARATOR + c.name + tl::SEPARATOR;
+        const std::string entered = c.parent + tl::kSeparator + c.name + tl::kSeparator;
         EXPECT_EQ(tl::PATHTOENGAGE, entered);
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + entered);
         std::vector<std::string> names;
@@ -481,7 +543,7 @@ TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
 
         cursorOn("..");
         releaseEnter();
-        EXPECT_EQ(tl::PATHTOENGAGE, c.parent + tl::SEPARATOR);
+        EXPECT_EQ(tl::PATHTOENGAGE, c.parent + tl::kSeparator);
         EXPECT_NE(lineOf(c.name), 0);
     }
     // The deep folder is removed by a short path, as its full path is too long.
@@ -571,10 +633,10 @@ TEST(EnteringProgram, TitleAfterEnteringCountsTheListRowsOnly) {
     testing::internal::GetCapturedStdout();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     const std::string entered = tl::PATHTOENGAGE;
-    EXPECT_TRUE(entered == start.path() + tl::SEPARATOR || entered == start / "only/" ||
-                entered == std::filesystem::path(start.path()).parent_path().string() + tl::SEPARATOR)
+    EXPECT_TRUE(entered == start.path() + tl::kSeparator || entered == start / "only/" ||
+                entered == std::filesystem::path(start.path()).parent_path().string() + tl::kSeparator)
         << entered;
-    EXPECT_EQ(titles, "=== title Treloom, 80x11, revision 7+; Directory: " + start.path() + tl::SEPARATOR +
+    EXPECT_EQ(titles, "=== title Treloom, 80x11, revision 7+; Directory: " + start.path() + tl::kSeparator +
                           "\n=== title Treloom, 80x10, revision 7+; Directory: " + entered + "\n");
     headless::setScriptOutput(nullptr);
 }

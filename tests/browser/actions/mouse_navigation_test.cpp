@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "browser/browser_main.h"
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "console/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -189,6 +192,36 @@ TEST(MouseNavigation, LeftDragCarriesTheCursorLine) {
         passAt(at += 0.1);
         EXPECT_EQ(position(), s.to);
         EXPECT_EQ(inverseRows(), std::vector<int>{static_cast<int>(s.to.row)});
+    }
+}
+
+// The whole program under the scripted driver: a click with the script's pointer off the screen
+// lands on the nearest cell, as in the window, and raises no error dialog. The list of 10 rows
+// shows ".", "..", "a", "b" and the five footer lines; the cursor line starts on line 3.
+TEST(MouseNavigationProgram, ClickOffTheScreenActsOnItsNearestCell) {
+    testing_support::TempFolder start;
+    testing_support::TempFolder resources;
+    start.folder("a");
+    start.folder("b");
+    resources.file("Treloom.ini", "\n80\n10\n1\n");
+    struct Case {
+        const char* pointer;
+        std::int64_t line;
+    };
+    const Case cases[] = {{"5 0", 1}, {"0 4", 4}, {"-5 -5", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        tl::resetState();
+        headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+        headless::loadScript("wait 1\ntap 20480\ntap 20480\nmouse " + std::string(c.pointer) + "\npress 1\nrelease 1\nwait 1\n");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(headless::runProgram(tl::BROWSERMAIN), 3);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        EXPECT_EQ(tl::CURRENTLINE, c.line);
+        EXPECT_TRUE(headless::dialogs().empty());
     }
 }
 

@@ -56,11 +56,11 @@ protected:
         tl::YDIMROW = rows;
         con::newScreen(static_cast<int>(tl::XDIMCOL), static_cast<int>(rows + 1));
         tl::FILEARRAYWINDOW.resize(rows);
-        tl::FILLPOPULARFORMATS();
+        tl::fillPopularFormats();
         loadDirectory();
-        tl::TREEWALKANDPARSE(false);
+        tl::treeWalkAndParse(false);
         tl::takeShownCounts();
-        tl::VIEWRESET();
+        tl::viewReset();
         headless::setScriptOutput([this](std::string_view text) { dumps += text; });
     }
 
@@ -187,17 +187,17 @@ TEST_F(RightHold, FromTheListingIntoTheTreeShowsTheStatisticsUntilAKey) {
 TEST_F(RightHold, IntoTheFileViewTheStatisticsCountTheTreeReadLast) {
     folder.file("data.bin", std::string(64 * 100, 'x'));
     load();
-    tl::REPORTSUBSCRIPTERRORS();
+    tl::reportSubscriptErrors();
     ASSERT_EQ(tl::FILEARRAY_TREE.size(), 5);
     for (std::int64_t entry = 1; entry <= tl::POSIX_FILEDIRCOUNT; ++entry) {
         if (tl::FILENA[entry] == "data.bin") tl::CURRENTLINE = entry;
     }
     tl::ISENTERRELEASED_FLAG = 1;
-    tl::ENTERFOLDERORFILE();
+    tl::enterFolderOrFile();
     ASSERT_EQ(tl::FILECOUNT_TREE, 100);
     tl::DIRORTREE_FLAG = -1;
     tl::takeShownCounts();
-    tl::VIEWRESET();
+    tl::viewReset();
 
     EXPECT_EQ(holdRightButton("wait 1\ndump colours\ntype x\n"), 0);
     const std::vector<DumpedRow> rows = dumpedRows();
@@ -224,7 +224,7 @@ TEST_F(RightHold, FromATreeBackToTheListingWithoutTheStatistics) {
     load();
     tl::DIRORTREE_FLAG = 0;
     tl::takeShownCounts();
-    tl::VIEWRESET();
+    tl::viewReset();
     tl::CURRENTLINE = 3;
     tl::FILE_FRAME_Y = 2;
     EXPECT_EQ(holdRightButton(""), 0);
@@ -255,7 +255,7 @@ TEST_F(RightHold, TakesAPendingDoubleTapOfLeftShift) {
     tl::KEYTAP_BUTTON1LOG_FIRSTDETECTION[3] = 43201.0;
     tl::KEYTAP_BUTTON1LOG_FIRSTDETECTION[4] = 43201.1;
     tl::KEYTAP_BUTTON1LOG_FORHOWLONGHOLDED[4] = 0.05;
-    tl::RIGHTHOLDFIRED = 1;
+    tl::rightHoldFired = 1;
     tl::flipViewOnRightHold();
     EXPECT_EQ(tl::DOUBLE_LSHIFTKEY, 0);
     EXPECT_EQ(tl::KEYTAP_BUTTON1LOG_FIRSTDETECTION.items, tl::TapLog{}.items);
@@ -268,7 +268,7 @@ TEST_F(RightHold, TakesAPendingDoubleTapOfLeftShift) {
 TEST_F(RightHold, NothingWithoutTheHold) {
     load();
     const int displays = headless::displayCount();
-    tl::RIGHTHOLDFIRED = 0;
+    tl::rightHoldFired = 0;
     tl::flipViewOnRightHold();
     EXPECT_EQ(tl::DIRORTREE_FLAG, -1);
     EXPECT_EQ(headless::displayCount(), displays);

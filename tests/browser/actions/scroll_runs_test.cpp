@@ -172,12 +172,12 @@ TEST(ScrollRuns, ARunAcrossMidnight) {
     listOf(100);
     headless::setClock("2023-01-08 23:59:58.3");
     press(key::leftShift, key::rightShift);
-    tl::MAINLOOPPASS();
+    tl::mainLoopPass();
     release(key::leftShift, key::rightShift);
     int passes = 1;
     while (tl::LINESCROLLBENCHMARK == 1 && passes < 100) {
         headless::advanceClock(0.1);
-        tl::MAINLOOPPASS();
+        tl::mainLoopPass();
         ++passes;
     }
     EXPECT_EQ(passes, 53);

@@ -229,7 +229,7 @@ TEST(SearchAndFilterPanels, StayOnTheScreenAtEverySize) {
         EXPECT_TRUE(con::headless::dialogs().empty()) << con::headless::dialogs().front().message;
         ASSERT_EQ(dumps.size(), 2u);
         for (const std::string& dump : dumps) EXPECT_EQ(dumpedCells(dump, 6, 5, 89), c.field);
-        EXPECT_EQ(tl::INPUTLINE_TEXT, pattern);
+        EXPECT_EQ(tl::inputLineText, pattern);
         EXPECT_EQ(tl::F3PATTERN, pattern);
         const std::string line = " FILE.....  ..................0  2023_01/Jan-08_17:13:21  report.txt";
         std::string view = trimmed(line.substr(0, static_cast<std::size_t>(c.columns))) + "\n";

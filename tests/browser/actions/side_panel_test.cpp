@@ -256,11 +256,11 @@ protected:
         tl::REVISION = "7+";
         tl::MHANDLEXMM = pool.data();
         tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
-        tl::PATHTOENGAGE = folder.path() + tl::SEPARATOR;
+        tl::PATHTOENGAGE = folder.path() + tl::kSeparator;
         std::filesystem::current_path(folder.path());
-        tl::DIRECTORYREAD();
-        tl::LISTINGBUILD();
-        tl::VIEWRESET();
+        tl::directoryRead();
+        tl::listingBuild();
+        tl::viewReset();
         tl::SHOWRIGHTSIDEPANEL = 1;
         pointer.pass();
     }
@@ -287,7 +287,7 @@ TEST_F(SidePanelOnAFolder, TheEnterButtonEntersTheFolderUnderTheCursorLine) {
     while (tl::FILENA[inner] != "inner") ++inner;
     placeAt({inner, inner, 1});
     pointer.click(kOnButtons, kEnter);
-    const std::string entered = std::filesystem::canonical(folder / "inner").string() + tl::SEPARATOR;
+    const std::string entered = std::filesystem::canonical(folder / "inner").string() + tl::kSeparator;
     EXPECT_EQ(tl::PATHTOENGAGE, entered);
     EXPECT_EQ(con::title(), "Treloom, 141x48, revision 7+; Directory: " + entered);
     EXPECT_TRUE(doneStatusShows("Enter released"));

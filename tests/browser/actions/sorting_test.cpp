@@ -88,13 +88,13 @@ protected:
     void load() {
         root.touch("view", "2023-01-06 09:00:00");
         root.touch(".", "2023-01-05 08:00:00");
-        tl::PATHTOENGAGE = view + tl::SEPARATOR;
+        tl::PATHTOENGAGE = view + tl::kSeparator;
         fs::current_path(view);
-        tl::DIRECTORYREAD();
-        tl::LISTINGBUILD();
+        tl::directoryRead();
+        tl::listingBuild();
         tl::DIRORTREE_FLAG = -1;
         tl::TREEDUMPPOOLFLAG = 1;
-        tl::VIEWRESET();
+        tl::viewReset();
         tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());
     }
 
@@ -325,7 +325,7 @@ TEST_F(Sorting, ASortShowsBusyThenDoneAndTheViewFromItsFirstLineWithTheColumnMar
     now += 1.0;
     pass_test::clockAt(now);
     const long double start = headless::clockSeconds();
-    tl::MAINLOOPPASS();
+    tl::mainLoopPass();
     EXPECT_NEAR(static_cast<double>(headless::clockSeconds() - start), 0.5, 1e-6) << "the busy status's pause";
     EXPECT_EQ(tl::ISF4RELEASED_FLAG, 0);
     EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 4);
@@ -353,7 +353,7 @@ TEST_F(Sorting, ASortShowsBusyThenDoneAndTheViewFromItsFirstLineWithTheColumnMar
         padded(" FILE.....  ..............1,000  2023_01/Jan-07_10:00:00  a1000"),
         padded(" FILE.....  ................999  2023_01/Jan-07_10:00:00  b999"),
         padded(""),
-        padded("Path:        " + view + tl::SEPARATOR),
+        padded("Path:        " + view + tl::kSeparator),
         padded("Directories: ..................2"),
         padded("Files:       ..................3"),
         padded("TotalSize:   " + total),
@@ -413,7 +413,7 @@ TEST_F(SortingAMixedFolder, F1AndF3InOnePassEndSortedByTime) {
     now += 1.0;
     pass_test::clockAt(now);
     const long double start = headless::clockSeconds();
-    tl::MAINLOOPPASS();
+    tl::mainLoopPass();
     EXPECT_NEAR(static_cast<double>(headless::clockSeconds() - start), 1.0, 1e-6) << "two busy statuses";
     EXPECT_EQ(lines(), byTime);
     EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 3);
@@ -477,7 +477,7 @@ TEST_F(SortingAMixedFolder, OnlyTheDirectoryViewWithoutAFilterAndWithoutAltIsSor
         now += 1.0;
         pass_test::clockAt(now);
         const long double start = headless::clockSeconds();
-        tl::MAINLOOPPASS();
+        tl::mainLoopPass();
         const int column = static_cast<int>(std::find(std::begin(kFunctionKeys), std::end(kFunctionKeys), s.functionKey) -
                                             std::begin(kFunctionKeys)) + 1;
         std::int64_t* const flags[] = {&tl::ISF1RELEASED_FLAG, &tl::ISF2RELEASED_FLAG, &tl::ISF3RELEASED_FLAG,
@@ -517,7 +517,7 @@ TEST_F(SortingAMixedFolder, TheReleaseOfF3ThatEndsASearchSortsNothing) {
             tl::CURRENTWORD = "Files:";
             headless::loadScript("clipboard Files:\ndown " + modifier + "\ndown 15616\nup 15616\n" + pause + "up " + modifier + "\n");
             EXPECT_EQ(headless::runProgram([] {
-                          for (;;) tl::MAINLOOPPASS();
+                          for (;;) tl::mainLoopPass();
                       }),
                       3);
             EXPECT_EQ(lines(), before);

@@ -86,7 +86,7 @@ protected:
         folder.file("view/text.txt", "some bytes to show");
         browse(folder / "view");
         loadDirectory();
-        tl::VIEWRESET();
+        tl::viewReset();
         tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());
     }
 
@@ -101,7 +101,7 @@ protected:
         text += script({kTapEnter});
         headless::loadScript(text);
         ASSERT_EQ(headless::runProgram([] {
-                      for (;;) tl::MAINLOOPPASS();
+                      for (;;) tl::mainLoopPass();
                   }),
                   3);
         ASSERT_EQ(tl::WHICHCOLUMNISSORTED, 1);
@@ -121,13 +121,13 @@ struct CuePlace {
 
 const CuePlace kCuePlaces[] = {
     {"BothAltKeys", [] { tl::LALT_RALT = 1; tl::reportBothAltKeys(); }, "v3o2l32g"},
-    {"DoubleLeftShift", [] { tl::DOUBLE_LSHIFTKEY = 1; tl::FILESTREELOAD(); }, "v3o2l32g"},
+    {"DoubleLeftShift", [] { tl::DOUBLE_LSHIFTKEY = 1; tl::filesTreeLoad(); }, "v3o2l32g"},
     {"PanelModeButton", [] { tl::toggleViewFromPanel(); }, "v3o2l32g"},
     {"DoubleLeftAlt", [] { tl::DOUBLE_LALTKEY = 1; tl::switchFullScreenOnDoubleLeftAlt(); }, "v3o2l32g"},
     {"DoubleRightAlt", [] { tl::DOUBLE_RALTKEY = 1; tl::reportDoubleRightAlt(); }, "v3o2l32g"},
-    {"DoubleRightShift", [] { tl::DOUBLE_RSHIFTKEY = 1; tl::FOLDERSTREELOAD(); }, "v3o2l32g"},
+    {"DoubleRightShift", [] { tl::DOUBLE_RSHIFTKEY = 1; tl::foldersTreeLoad(); }, "v3o2l32g"},
     {"DoubleRightCtrl", [] { tl::DOUBLE_RCTRLKEY = 1; tl::reportDoubleRightCtrl(); }, "v3o2l32g"},
-    {"RightHold", [] { tl::RIGHTHOLDFIRED = 1; tl::flipViewOnRightHold(); }, "v3o2l32g"},
+    {"RightHold", [] { tl::rightHoldFired = 1; tl::flipViewOnRightHold(); }, "v3o2l32g"},
     {"SortByType", [] { tl::ISF1RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
     {"SortBySize", [] { tl::ISF2RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
     {"SortByTime", [] { tl::ISF3RELEASED_FLAG = 1; tl::sortOnFunctionKeys(); }, "v3o2l32g"},
@@ -148,7 +148,7 @@ const CuePlace kCuePlaces[] = {
          });
      },
      "v3o2l32g"},
-    {"FileOpened", [] { tl::CURRENTLINE = lineOf("text.txt"); tl::ISENTERRELEASED_FLAG = 1; tl::ENTERFOLDERORFILE(); },
+    {"FileOpened", [] { tl::CURRENTLINE = lineOf("text.txt"); tl::ISENTERRELEASED_FLAG = 1; tl::enterFolderOrFile(); },
      "v3o2l32ba"},
 };
 
@@ -274,7 +274,7 @@ TEST_F(ToneCues, ActionsThatDoNotHappenSoundNothing) {
     fs::remove("text.txt");
     tl::CURRENTLINE = lineOf("text.txt");
     tl::ISENTERRELEASED_FLAG = 1;
-    tl::ENTERFOLDERORFILE();
+    tl::enterFolderOrFile();
     ASSERT_EQ(headless::dialogs().size(), 1u) << "the failed open is reported";
     EXPECT_NE(tl::DIRORTREE_FLAG, 0) << "the directory view stays";
     EXPECT_TRUE(headless::tonesPlayed().empty());

@@ -45,11 +45,11 @@ TEST_F(TreeLoads, DoubleTapsToggleBetweenTheListingAndTheTrees) {
         tl::CURRENTLINE = 3;
         if (step.key[0] == 'L') {
             tl::DOUBLE_LSHIFTKEY = 1;
-            tl::FILESTREELOAD();
+            tl::filesTreeLoad();
             EXPECT_EQ(tl::DOUBLE_LSHIFTKEY, 0);
         } else {
             tl::DOUBLE_RSHIFTKEY = 1;
-            tl::FOLDERSTREELOAD();
+            tl::foldersTreeLoad();
             EXPECT_EQ(tl::DOUBLE_RSHIFTKEY, 0);
         }
         EXPECT_EQ(tl::DIRORTREE_FLAG, step.dirOrTree);
@@ -65,7 +65,7 @@ TEST_F(TreeLoads, DoubleTapsToggleBetweenTheListingAndTheTrees) {
     // The last load walked the tree of files: two files, each line ending with its zero byte.
     ASSERT_EQ(tl::FILECOUNT_TREE, 2);
     for (std::int64_t i = 1; i <= 2; ++i) EXPECT_EQ(tl::FILEARRAY_TREE[i].back(), '\0');
-    EXPECT_NE((con::headless::rowText(1) + con::headless::rowText(2)).find(tl::SEPARATOR + std::string("a.txt")), std::string::npos);
+    EXPECT_NE((con::headless::rowText(1) + con::headless::rowText(2)).find(tl::kSeparator + std::string("a.txt")), std::string::npos);
 }
 
 // The main loop offers both loads in every pass; without their double tap they do nothing.
@@ -78,8 +78,8 @@ TEST_F(TreeLoads, NoDoubleTapNoLoad) {
     tl::KEYTAP_BUTTON1LOG_FIRSTDETECTION[4] = 43200.0;
     tl::STEPPING = 3;
     const int displays = con::headless::displayCount();
-    tl::FILESTREELOAD();
-    tl::FOLDERSTREELOAD();
+    tl::filesTreeLoad();
+    tl::foldersTreeLoad();
     EXPECT_EQ(con::headless::displayCount(), displays);
     EXPECT_EQ(tl::DIRORTREE_FLAG, -1);
     EXPECT_EQ(tl::FILECOUNT_TREE, 0);

@@ -45,7 +45,7 @@ struct WindowThread {
     bool smooth = false;
     bool exposed = false;             // the window has been mapped and asked to draw
     bool wholeDue = false;            // the window lost its picture: the next frame shows all of it
-    int buffersWidth = 0;             // the size of the window's buffers: the window's at the last swap
+    int buffersWidth = 0;             // the size the window's buffers were last fitted to
     int buffersHeight = 0;
     bool holdsFrame = false;          // the back buffer holds the frame drawn last (none does after a swap)
     std::unordered_map<unsigned, KeyCode> heldKeys;  // physical key held -> the number its press set (0: taken by the runtime)
@@ -180,20 +180,19 @@ void markShown() {
 
 void swapBuffers() {
     native::swapBuffers();
-    window.buffersWidth = window.width;
-    window.buffersHeight = window.height;
     window.holdsFrame = false;
 }
 
-// A window system may give its buffers the window's new size only at a swap, and show a part of
-// them rightly only once a whole frame of that size was swapped (Mesa's software GLX does both):
-// so the first frame at a new size is drawn and swapped twice. True when it was.
+// The back buffer takes the window's size before a frame is drawn at it, all of it. Mesa's software
+// GLX takes the size only at a swap, and then at the first OpenGL call, whose drawing still places
+// the picture for the old height: a swap (showing the frame last drawn) and a cleared buffer first.
+// True when the size changed.
 bool fitBuffers() {
     if (window.buffersWidth == window.width && window.buffersHeight == window.height) return false;
-    if (window.renderer->draw(picture(), view(), false).empty()) window.renderer->redraw(view());
     swapBuffers();
-    window.renderer->redraw(view());
-    swapBuffers();
+    window.renderer->takeBufferSize();
+    window.buffersWidth = window.width;
+    window.buffersHeight = window.height;
     return true;
 }
 
@@ -215,17 +214,14 @@ void present(const std::vector<Band>& bands) {
 }
 
 void drawPicture() {
-    const bool fitted = fitBuffers();
-    std::vector<Band> bands;
-    if (!fitted) {
-        bands = window.renderer->draw(picture(), view(), window.holdsFrame && showsBands() && !window.wholeDue);
-        if (window.wholeDue && bands.empty()) {
-            window.renderer->redraw(view());
-            bands = {{0, window.height}};
-        }
-        if (bands.empty()) return;
-        present(bands);
+    const bool whole = fitBuffers() || window.wholeDue;
+    std::vector<Band> bands = window.renderer->draw(picture(), view(), window.holdsFrame && showsBands() && !whole);
+    if (whole && bands.empty()) {
+        window.renderer->redraw(view());
+        bands = {{0, window.height}};
     }
+    if (bands.empty()) return;
+    present(bands);
     window.wholeDue = false;
     if (window.exposed) markShown();
 }
@@ -238,8 +234,8 @@ void cellAt(int x, int y, int& column, int& row) {
 }
 
 void makeWindow() {
-    window.width = window.fitWidth = picture().pixelWidth();
-    window.height = window.fitHeight = picture().pixelHeight();
+    window.width = window.fitWidth = window.buffersWidth = picture().pixelWidth();
+    window.height = window.fitHeight = window.buffersHeight = picture().pixelHeight();
     std::string title;
     {
         Guard guard(shared().lock);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/e2e/browser_window.h"
 
@@ -83,9 +84,7 @@ long misplacedPixels(const e2e::Screenshot& page, const e2e::Screenshot& shot) {
     return misplaced;
 }
 
-// Under Mesa's software GLX in Xvfb the stretched picture still comes out wrong in some runs (some
-// 4 % of the pixels, for as long as the window keeps that size): disabled until that is found.
-TEST_F(ResizeTest, DISABLED_ResizedTheWindowShowsThePageStretchedToTheWholeWindow) {
+TEST_F(ResizeTest, ResizedTheWindowShowsThePageStretchedToTheWholeWindow) {
     const unsigned long window = startSmallBrowser();
     ASSERT_NE(window, 0u) << browser_->errors();
     const e2e::Screenshot before = steadyPicture(window);
@@ -114,22 +113,64 @@ TEST_F(ResizeTest, ResizedAndBackTheWindowShowsThePictureItHadPixelForPixel) {
         << session_->windowSize(window);
 }
 
+// The count of pixels of the smoothed stretched shot whose colour lies outside the range of the
+// four page pixels around their centre, in any of red, green and blue (by more than rounding).
+long unblendedPixels(const e2e::Screenshot& page, const e2e::Screenshot& shot) {
+    if (page.pixels.empty() || shot.pixels.empty()) return -1;
+    const auto around = [](int windowPixel, int windowSize, int pageSize) {
+        const double at = (windowPixel + 0.5) * pageSize / windowSize - 0.5;
+        const int low = std::clamp(static_cast<int>(std::floor(at)), 0, pageSize - 1);
+        return std::pair{low, std::min(low + 1, pageSize - 1)};
+    };
+    long unblended = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        const auto [top, bottom] = around(y, shot.height, page.height);
+        for (int x = 0; x < shot.width; ++x) {
+            const auto [left, right] = around(x, shot.width, page.width);
+            const unsigned shown = shot.pixels[static_cast<std::size_t>(y) * shot.width + x];
+            bool blended = true;
+            for (const int shift : {0, 8, 16}) {
+                int least = 255, most = 0;
+                for (const int py : {top, bottom}) {
+                    for (const int px : {left, right}) {
+                        const int c = static_cast<int>(page.pixels[static_cast<std::size_t>(py) * page.width + px] >> shift & 0xFF);
+                        least = std::min(least, c);
+                        most = std::max(most, c);
+                    }
+                }
+                const int c = static_cast<int>(shown >> shift & 0xFF);
+                blended = blended && c >= least - 1 && c <= most + 1;
+            }
+            if (!blended) ++unblended;
+        }
+    }
+    return unblended;
+}
+
 // Alt+Enter is the runtime's own switch, taken from the key event itself; the double tap of left
-// Alt asks for the same switch through the program.
-TEST_F(ResizeTest, FullScreenCoversTheScreenAndLeavingItPutsTheWindowBackAsItWas) {
+// Alt asks for the same switch through the program, so the two Alt+Enter lie further apart than a
+// double tap's taps may. Full screen smooths the stretched page.
+TEST_F(ResizeTest, FullScreenCoversTheScreenWithThePageAndLeavingItPutsTheWindowBackAsItWas) {
     const unsigned long window = startSmallBrowser();
     ASSERT_NE(window, 0u) << browser_->errors();
     const std::string place = position(window);
     ASSERT_FALSE(place.empty());
+    const e2e::Screenshot before = steadyPicture(window);
+    ASSERT_EQ(before.width, kWidth);
 
     session_->focus(window);
     session_->run("xdotool key alt+Return");
     EXPECT_TRUE(e2e::eventually([&] { return session_->windowSize(window) == "1920x1080" && position(window) == "0,0"; }))
         << session_->windowSize(window) << " at " << position(window);
+    long unblended = -1;
+    EXPECT_TRUE(e2e::eventually([&] { return (unblended = unblendedPixels(before, e2e::takeScreenshot(*session_, window))) == 0; }))
+        << unblended << " pixels unlike the page pixels around them";
 
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     session_->run("xdotool key alt+Return");
     EXPECT_TRUE(e2e::eventually([&] { return session_->windowSize(window) == "800x496" && position(window) == place; }))
         << session_->windowSize(window) << " at " << position(window);
+    EXPECT_TRUE(e2e::eventually([&] { return e2e::takeScreenshot(*session_, window).pixels == before.pixels; }));
 }
 
 }  // namespace

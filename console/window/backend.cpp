@@ -98,6 +98,7 @@ bool errorDialog(std::string_view message) {
 // Ends the process from whichever thread asks; the other thread's state is not touched again.
 void endProgram() {
     std::fflush(stdout);
+    noteProgramEnd();
     std::_Exit(0);
 }
 

@@ -1,8 +1,11 @@
-// Quitting in the real window ends the process with status 0. That the keys end it within a second
-// is the quitting pass's timing, checked on the virtual clock: an end seen from here also holds
-// the system's teardown of the process, which took seconds on a loaded machine.
+// Quitting in the real window ends the program within a second and the process with status 0.
+// The second is the program's own part, up to its end: from the moment it saw the last key, as
+// its key-down report's end line tells, or from the close request. The system's teardown of the
+// process after that took up to a second more on a loaded machine, so it is only awaited.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "tests/e2e/browser_window.h"
@@ -10,6 +13,16 @@
 namespace {
 
 using e2e::BrowserWindowTest;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kQuitBound{1000};
+
+// The milliseconds of the report's end line, once it is written; negative until then.
+long long reportedEnd(const std::string& report) {
+    const std::size_t at = report.rfind("end ");
+    if (at == std::string::npos || (at > 0 && report[at - 1] != '\n')) return -1;
+    return std::atoll(report.c_str() + at + 4);
+}
 
 // How a way of quitting is asked for once the listing is shown.
 struct Quit {
@@ -27,6 +40,7 @@ TEST_P(QuitTest, EndsTheProcess) {
     ASSERT_TRUE(titleBecomes(window, finalTitle()));
     ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
 
+    const auto asked = std::chrono::steady_clock::now();
     if (quit.closeRequest) {
         session_->requestClose(window);
     } else {
@@ -34,6 +48,13 @@ TEST_P(QuitTest, EndsTheProcess) {
         // Held until the program ends: it tests the keys as held, once a pass.
         for (const e2e::PolledKey& key : quit.keys) ASSERT_TRUE(keys_->press(key));
     }
+    long long sinceLastKey = -1;
+    ASSERT_TRUE(e2e::eventually([&] { return (sinceLastKey = reportedEnd(browser_->keyDownReport())) >= 0; }))
+        << "no end line; the key-down report:\n" << browser_->keyDownReport();
+    const auto ended = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - asked);
+    // The keys are timed by the program's own clock; the close request, which the window's thread
+    // takes, by this one.
+    EXPECT_LE(quit.closeRequest ? ended.count() : sinceLastKey, kQuitBound.count());
     EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <utility>
 
@@ -59,12 +60,18 @@ TEST_F(LocalTimeTest, GivesTheFieldsInTheZoneLoadedLast) {
 // Windows' clock counts in the system's zone, which a test cannot set.
 #ifndef _WIN32
 
+long double secondsSinceEpoch() {
+    return std::chrono::duration<long double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 TEST_F(LocalTimeTest, TheClockCountsSecondsInTheZoneLoadedLast) {
     for (const auto& [name, offset] : {std::pair{"XXX-3", 3 * 3600}, std::pair{"XXX+5", -5 * 3600}}) {
         zone(name);
-        const long double before = static_cast<long double>(std::time(nullptr));
+        // Read as the clock reads the time: time() takes the coarse clock, which can still show the
+        // second before while the fine one has passed into the next.
+        const long double before = std::floor(secondsSinceEpoch());
         const long double clock = os::localClock();
-        const long double after = static_cast<long double>(std::time(nullptr)) + 1;
+        const long double after = std::ceil(secondsSinceEpoch());
         EXPECT_GE(clock, before + offset) << name;
         EXPECT_LE(clock, after + offset) << name;
     }

@@ -186,6 +186,10 @@ void swapBuffers() { glutSwapBuffers(); }
 // The back buffer is never swapped, so it keeps every frame until the next draws over it.
 bool keepsBackBuffer() { return x11.copySubBuffer != nullptr; }
 
+// Mesa's software GLX reads the window's size at a swap and resizes the buffers at the first
+// OpenGL call after it; under other drivers the swap and that call cost a frame at a resize.
+bool sizesBuffersAtSwap() { return true; }
+
 void presentRows(int top, int height) { x11.copySubBuffer(x11.display, x11.handle, 0, x11.height - top - height, x11.width, height); }
 GlFunction glFunction(const char* name) { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
 

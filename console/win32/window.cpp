@@ -214,6 +214,8 @@ void swapBuffers() { SwapBuffers(win32.device); }
 // WGL has no standard way to show part of the back buffer: every frame is drawn whole and swapped.
 bool keepsBackBuffer() { return false; }
 void presentRows(int, int) { swapBuffers(); }
+// WGL's buffers take the window's size as it changes.
+bool sizesBuffersAtSwap() { return false; }
 
 // wglGetProcAddress knows what came after OpenGL 1.1 (and some drivers answer 1, 2, 3 or -1 for
 // what they lack); OpenGL 1.1 itself is opengl32's own.

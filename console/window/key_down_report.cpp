@@ -1,10 +1,13 @@
-// Writing the key-down report, from the program's thread, as keyDown() answers, and its end line.
+// Writing the key-down report and its end line. The program's thread writes a line as keyDown()
+// answers; the end line comes from whichever thread ends the program (the window's on a close
+// request, a break key or the window's destruction), so the writes take turns, and the end line
+// stays the last.
 #include "console/window/key_down_report.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 
 #include "console/input.h"
@@ -13,9 +16,11 @@ namespace con {
 
 namespace {
 
-std::FILE* report = nullptr;
+std::FILE* report = nullptr;                 // set before the program's thread starts
+std::mutex reportLock;                       // guards what follows, and the writes
 std::unordered_map<KeyCode, bool> answered;  // each key's last answer: down or not
-std::atomic<long long> lastChange{0};         // when the last line was written, steady milliseconds
+long long lastChange = 0;                    // when the last line was written, steady milliseconds
+bool ended = false;                          // the end line is written: nothing follows it
 
 long long steadyMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -23,6 +28,8 @@ long long steadyMilliseconds() {
 }
 
 void noteAnswer(KeyCode key, bool down) {
+    std::lock_guard<std::mutex> guard(reportLock);
+    if (ended) return;
     bool& last = answered[key];
     if (last == down) return;
     last = down;
@@ -49,6 +56,9 @@ void startKeyDownReport() {
 
 void noteProgramEnd() {
     if (report == nullptr) return;
+    std::lock_guard<std::mutex> guard(reportLock);
+    if (ended) return;
+    ended = true;
     std::fprintf(report, "end %lld\n", steadyMilliseconds() - lastChange);
     std::fflush(report);
 }

@@ -11,7 +11,8 @@ namespace con {
 // Starts the report when the environment names its file; before the program's thread starts.
 void startKeyDownReport();
 
-// Writes the end line, from whichever thread ends the program; nothing without a report.
+// Writes the end line, from whichever thread ends the program, once; nothing is written after it,
+// and nothing at all without a report.
 void noteProgramEnd();
 
 }  // namespace con

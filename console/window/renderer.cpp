@@ -345,6 +345,6 @@ void Renderer::redraw(const View& view) {
     render({{0, view_.height}});
 }
 
-void Renderer::takeBufferSize() { glClear(GL_COLOR_BUFFER_BIT); }
+void Renderer::clear() { glClear(GL_COLOR_BUFFER_BIT); }
 
 }  // namespace con

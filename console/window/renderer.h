@@ -38,9 +38,8 @@ public:
     std::vector<Band> draw(const Frame& frame, const View& view, bool kept);
     // Draws the last frame again, all of it, after the window was exposed or resized.
     void redraw(const View& view);
-    // Clears the back buffer, which makes the context take a new size of the window's buffers
-    // before the next frame is drawn.
-    void takeBufferSize();
+    // Clears the back buffer.
+    void clear();
 
 private:
     // Rows of cells, from 0, first to last.

@@ -50,8 +50,11 @@ void warpPointer(int x, int y);
 // Shows the back buffer; its content is undefined afterwards.
 void swapBuffers();
 // True when presentRows() shows part of the back buffer and leaves the back buffer as it is, so
-// that a frame need draw only what changed; swapBuffers() is then never used.
+// that a frame need draw only what changed.
 bool keepsBackBuffer();
+// True when the back buffer takes a new size of the window only at the next swap, and only at the
+// first OpenGL call after it; false when it follows the window at once.
+bool sizesBuffersAtSwap();
 // Shows the back buffer's rows top to top + height - 1, in pixels from the top; a system that
 // cannot show part of it swaps the buffers.
 void presentRows(int top, int height);

@@ -183,14 +183,17 @@ void swapBuffers() {
     window.holdsFrame = false;
 }
 
-// The back buffer takes the window's size before a frame is drawn at it, all of it. Mesa's software
-// GLX takes the size only at a swap, and then at the first OpenGL call, whose drawing still places
-// the picture for the old height: a swap (showing the frame last drawn) and a cleared buffer first.
-// True when the size changed.
+// The back buffer takes the window's size before a frame is drawn at it, all of it. Where it takes
+// a new size only at a swap, the swap shows the frame last drawn (drawn again at the old size when
+// a swap since left the back buffer undefined), and a cleared buffer is the first OpenGL call after
+// it, whose drawing would still be placed for the old size. True when the size changed.
 bool fitBuffers() {
     if (window.buffersWidth == window.width && window.buffersHeight == window.height) return false;
-    swapBuffers();
-    window.renderer->takeBufferSize();
+    if (native::sizesBuffersAtSwap()) {
+        if (!window.holdsFrame) window.renderer->redraw(View{window.buffersWidth, window.buffersHeight, window.smooth});
+        swapBuffers();
+        window.renderer->clear();
+    }
     window.buffersWidth = window.width;
     window.buffersHeight = window.height;
     return true;

@@ -1,5 +1,6 @@
 // Key events to key codes: modifiers by side, extended keys by scan code, character keys by
-// their code page 437 character. Focus loss releases every key, so none stays down.
+// their code page 437 character. Focus loss releases every key, so none stays down. The same
+// connection reports the window's destruction.
 #include "console/x11/keyboard.h"
 
 #include <X11/XKBlib.h>
@@ -119,7 +120,8 @@ bool openKeyboard() {
 void watchKeyboard(unsigned long window) {
     // Held keys repeat as presses alone, without a release between them.
     XkbSetDetectableAutoRepeat(keyboard.display, True, nullptr);
-    XSelectInput(keyboard.display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    // The window's destruction too: freeglut's connection drops it.
+    XSelectInput(keyboard.display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
     XFlush(keyboard.display);
 }
 
@@ -133,6 +135,7 @@ void native::readKeyboard() {
             case KeyPress: press(event.xkey); break;
             case KeyRelease: onKeyReleased(event.xkey.keycode); break;
             case FocusOut: onKeysLost(); break;
+            case DestroyNotify: onWindowDestroyed(); break;
             default: break;
         }
     }

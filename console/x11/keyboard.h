@@ -7,9 +7,12 @@ namespace con {
 // Opens the keyboard's connection, which also tells whether the display can be reached at all;
 // false when it cannot. The connection then belongs to the window thread.
 bool openKeyboard();
-// Watches the window's key and focus events on the keyboard's connection.
+// Watches the window's key and focus events, and its destruction, on the keyboard's connection.
 void watchKeyboard(unsigned long window);
 // The connection's descriptor, to wait on.
 int keyboardDescriptor();
+
+// The window was destroyed (window.cpp); window thread only.
+void onWindowDestroyed();
 
 }  // namespace con

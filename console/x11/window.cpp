@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,17 @@ void onReshape(int width, int height) {
     glutPostRedisplay();
 }
 
+// An error about the window itself, once it is destroyed, is its destruction seen first. Any other
+// error fails one request, which is said on standard error, and the program goes on.
+int onXError(Display* display, XErrorEvent* error) {
+    if (error->resourceid == x11.handle && (error->error_code == BadWindow || error->error_code == BadDrawable)) onCloseRequest();
+    char text[160];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "treloom: X error: %s (request %d.%d, resource 0x%lx)\n", text, error->request_code, error->minor_code,
+                 error->resourceid);
+    return 0;
+}
+
 void onMouse(int button, int state, int x, int y) {
     // Buttons 3 and 4 are the wheel: a notch away from the user, and towards.
     MouseButton which = MouseButton::Other;
@@ -127,6 +139,7 @@ void openWindow(int width, int height, const std::string& title) {
     glutMotionFunc(onPointerMoved);
     glutPassiveMotionFunc(onPointerMoved);
     glutCloseFunc(onCloseRequest);
+    XSetErrorHandler(onXError);
     setTitle(title);
 }
 
@@ -173,6 +186,10 @@ void swapBuffers() { glutSwapBuffers(); }
 // The back buffer is never swapped, so it keeps every frame until the next draws over it.
 bool keepsBackBuffer() { return x11.copySubBuffer != nullptr; }
 
+// Mesa's software GLX reads the window's size at a swap and resizes the buffers at the first
+// OpenGL call after it; under other drivers the swap and that call cost a frame at a resize.
+bool sizesBuffersAtSwap() { return true; }
+
 void presentRows(int top, int height) { x11.copySubBuffer(x11.display, x11.handle, 0, x11.height - top - height, x11.width, height); }
 GlFunction glFunction(const char* name) { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
 
@@ -191,5 +208,13 @@ void waitForWork(int timeoutMilliseconds) {
 }
 
 }  // namespace native
+
+// Destroyed from outside, the window ends the program as its close request does. A window gone
+// with freeglut's connection, when the server dropped it, is a lost display instead: the round
+// trip meets the closed connection first and ends there.
+void onWindowDestroyed() {
+    XSync(x11.display, False);
+    onCloseRequest();
+}
 
 }  // namespace con

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "state/folders.h"
 #include "state/geometry.h"
@@ -31,14 +32,32 @@ std::int64_t countSetting(int lineNumber, const std::string& line, const char* w
     return fallback;
 }
 
+// The bytes of a value as they can stand on a terminal: a control byte, which could colour or ring
+// it, or a zero, which would end the message early, is written as \xNN.
+std::string quoted(std::string_view value) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            text += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string settingsFile() { return PSPLIKE + "Treloom.ini"; }
 
 void refuseSetting(int lineNumber, const std::string& value, const std::string& reason) {
-    const std::string quoted = value.size() > quotedLength ? value.substr(0, quotedLength) + "..." : value;
-    std::fprintf(stderr, "%s, line %d: \"%s\" %s\n", settingsFile().c_str(), lineNumber, quoted.c_str(),
-                 reason.c_str());
+    std::string message = settingsFile() + ", line " + std::to_string(lineNumber) + ": \"";
+    message += quoted(std::string_view(value).substr(0, quotedLength));
+    if (value.size() > quotedLength) message += "...";
+    message += "\" " + reason + "\n";
+    std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
 bool settingNumber(const std::string& line, double& value) {

@@ -21,7 +21,8 @@ std::string settingsFile();
 
 // Tells on standard error that a value of the settings file is refused, as
 // <file>, line <n>: "<value>" <reason>
-// with the value cut to a readable length.
+// with the value cut to its first 40 bytes and its control bytes written as \xNN, so that no
+// byte of the file reaches the terminal as a control.
 void refuseSetting(int lineNumber, const std::string& value, const std::string& reason);
 
 // The leading decimal number of a settings line (after blanks: a sign, digits, a point and

@@ -63,7 +63,7 @@ void StatusWorkers::send() {
     if (workers_.empty() && !alone_) startWorkers();
     if (alone_) {
         run(job);
-        for (const os::Folder folder : job.folders) os::closeFolder(folder);
+        close(job);
         return;
     }
     std::unique_lock guard(lock_);

@@ -34,6 +34,8 @@ public:
     void enterFolder() { parent_ = -1; }
     // Returns once every queued status is taken; the workers then hold no handle.
     void finish();
+    // The handles of the workers' own open now.
+    std::size_t handlesHeld() const { return handles_; }
 
 private:
     struct File {

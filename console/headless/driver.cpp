@@ -7,9 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "platform/system.h"
 
 namespace con {
 
@@ -28,6 +30,9 @@ std::string readScript(const std::string& name) {
         text << std::cin.rdbuf();
         return text.str();
     }
+    // A folder opens as a stream of no lines on some systems: it would run as an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(pathOf(name), error)) throw std::invalid_argument("the script " + name + " is a folder");
     std::ifstream file(pathOf(name));
     if (!file) throw std::invalid_argument("cannot read the script " + name);
     text << file.rdbuf();
@@ -41,6 +46,23 @@ std::string absoluteFolder(const std::string& name) {
     if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
     const std::u8string utf8 = path.u8string();
     return {utf8.begin(), utf8.end()};
+}
+
+// Refuses a start folder that the program could not browse: one that is missing, is no folder, or
+// cannot be read or entered would run the script on an empty listing.
+void requireBrowsable(const std::string& folder) {
+    const auto refuse = [&](const char* why) { throw std::invalid_argument("the start folder " + folder + " " + why); };
+    os::FileStatus status{};
+    if (!os::fileStatus(folder.c_str(), status)) refuse("cannot be found");
+    if (status.kind != os::EntryKind::Folder) refuse("is not a folder");
+    const os::Folder open = os::openFolder(folder.c_str());
+    if (!open.isOpen()) refuse("cannot be read");
+    os::closeFolder(open);
+    // The program makes it the working folder, as this tries; the driver's own is kept.
+    std::string here;
+    const bool hereKnown = os::workingFolder(here);
+    if (!os::changeWorkingFolder(folder.c_str())) refuse("cannot be entered");
+    if (hereKnown) os::changeWorkingFolder(here.c_str());
 }
 
 }  // namespace
@@ -72,6 +94,7 @@ int run(int argc, char** argv, void (*program)()) {
         // The program runs in the resource folder; a relative start folder must not follow it there.
         options.startDirectory = absoluteFolder(options.startDirectory);
         options.resourceDirectory = absoluteFolder(options.resourceDirectory);
+        requireBrowsable(options.startDirectory);
         headless::reset(options);
         headless::loadScript(readScript(scriptName));
         return headless::runProgram(program);

@@ -13,6 +13,8 @@
 #include "console/headless/headless.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -145,6 +147,24 @@ void waitPoint() {
     if (h.running && h.scriptExhausted && h.now >= h.exhaustedAt + exhaustedGrace) {
         throw headless::ProgramEnd{3};
     }
+}
+
+// The virtual clock counts nanoseconds from 1970 in 64 bits, which reach into 2262: a start
+// before 2200 leaves a script decades of waits.
+constexpr std::int64_t firstYear = 1970;
+constexpr std::int64_t lastYear = 2199;
+
+// Reads the number that runs up to the separator `end` (to the end of the text when it is the
+// zero character), and moves past both; false when anything else stands there.
+template <class Number>
+bool readNumber(std::string_view& text, char end, Number& value) {
+    const std::size_t length = end == '\0' ? text.size() : text.find(end);
+    if (length == std::string_view::npos) return false;
+    const char* last = text.data() + length;
+    const auto result = std::from_chars(text.data(), last, value);
+    if (result.ec != std::errc{} || result.ptr != last) return false;
+    text.remove_prefix(std::min(length + 1, text.size()));
+    return true;
 }
 
 }  // namespace
@@ -281,20 +301,32 @@ int runProgram(void (*program)()) {
 }
 
 void setClock(std::string_view dateTime) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    const std::string quoted = "the time \"" + std::string(dateTime) + "\"";
+    std::int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double seconds = 0;
-    const std::string text(dateTime);
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%lf", &year, &month, &day, &hour, &minute, &seconds) != 6) {
-        throw std::invalid_argument("bad time \"" + text + "\", expected YYYY-MM-DD hh:mm:ss");
+    std::string_view rest = dateTime;
+    if (!readNumber(rest, '-', year) || !readNumber(rest, '-', month) || !readNumber(rest, ' ', day) ||
+        !readNumber(rest, ':', hour) || !readNumber(rest, ':', minute) || !readNumber(rest, '\0', seconds)) {
+        throw std::invalid_argument(quoted + " is not of the form YYYY-MM-DD hh:mm:ss");
     }
-    // Days from 1970-01-01 of a civil date (proleptic Gregorian).
-    const int y = year - (month <= 2);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yearOfEra = static_cast<unsigned>(y - era * 400);
-    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const std::int64_t days = era * std::int64_t{146097} + dayOfEra - 719468;
-    state().now = (days * 86400 + hour * 3600 + minute * 60) * second + toNanoseconds(seconds);
+    const auto requireWithin = [&](std::string_view field, std::int64_t value, std::int64_t least, std::int64_t most) {
+        if (value < least || value > most) {
+            throw std::invalid_argument(quoted + ": the " + std::string(field) + " is not from " + std::to_string(least) +
+                                        " to " + std::to_string(most));
+        }
+    };
+    requireWithin("year", year, firstYear, lastYear);
+    requireWithin("month", month, 1, 12);
+    using namespace std::chrono;
+    const year_month yearMonth{std::chrono::year{static_cast<int>(year)}, std::chrono::month{static_cast<unsigned>(month)}};
+    requireWithin("day", day, 1, static_cast<unsigned>((yearMonth / last).day()));
+    requireWithin("hour", hour, 0, 23);
+    requireWithin("minute", minute, 0, 59);
+    // Written so that NaN and the infinities fail it.
+    if (!(seconds >= 0 && seconds < 60)) throw std::invalid_argument(quoted + ": the seconds are not from 0 to below 60");
+    const sys_days date{yearMonth / std::chrono::day{static_cast<unsigned>(day)}};
+    state().now = (date.time_since_epoch().count() * std::int64_t{86400} + hour * 3600 + minute * 60) * second +
+                  toNanoseconds(seconds);
 }
 
 void advanceClock(double seconds) { state().now += toNanoseconds(seconds); }

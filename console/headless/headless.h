@@ -28,7 +28,9 @@ void reset(const Options& options = {});
 int runProgram(void (*program)());
 
 // ---- the virtual clock ----
-void setClock(std::string_view dateTime);  // "YYYY-MM-DD hh:mm:ss[.fff]"
+// "YYYY-MM-DD hh:mm:ss[.fff]", a real date and time of the years 1970 to 2199; anything else
+// throws std::invalid_argument naming what is wrong, and the clock stays as it was.
+void setClock(std::string_view dateTime);
 void advanceClock(double seconds);
 long double clockSeconds();                // seconds since 1970 of the virtual local time
 

@@ -249,6 +249,37 @@ TEST_F(StartupTest, RefusedValuesAreQuotedShortUnderTheFilesPath) {
     EXPECT_EQ(tl::YDIMROW, 48);
 }
 
+// A refused value reaches standard error with its control bytes written as \xNN: an escape
+// sequence or a bell in the file neither colours nor rings the terminal, and a zero character
+// does not end the quote. The cut after 40 characters counts the file's own bytes.
+TEST_F(StartupTest, RefusedValuesQuoteControlBytesEscaped) {
+    const std::string file = resources / "Treloom.ini";
+    struct Case {
+        std::string value;
+        std::string quote;
+    };
+    const Case cases[] = {
+        {"\x1b[31mred\x07", "\\x1b[31mred\\x07"},
+        {std::string("wi\0de", 5), "wi\\x00de"},
+        {"\x7f\x01\x1f tab\there", "\\x7f\\x01\\x1f tab\\x09here"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {std::string(39, 'w') + "\x1b\x1b", std::string(39, 'w') + "\\x1b..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quote);
+        tl::resetState();
+        con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+        settings("\n" + c.value + "\n40\n1\n");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  file + ", line 2: \"" + c.quote + "\" is not a number of columns from 1 to 1024; using 186\n");
+        EXPECT_EQ(tl::XDIMCOL, 186);
+    }
+}
+
 TEST_F(StartupTest, OnlyAWholeKeyInAnyCaseSelectsItsFont) {
     font("MxPlus_ToshibaTxL2_8x16.ttf");
     font("Px437_Portfolio_6x8.ttf");

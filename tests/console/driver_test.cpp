@@ -9,6 +9,12 @@
 #include "console/console.h"
 #include "tests/support/temp_folder.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "tests/support/file_override.h"
+#endif
+
 namespace {
 
 int runDriver(std::vector<std::string> arguments, void (*program)() = [] { con::endProgram(); }) {
@@ -71,6 +77,92 @@ TEST(DriverTest, BadScriptLinesAreRefusedBeforeTheRun) {
         EXPECT_EQ(status, 2);
         EXPECT_FALSE(programRan);
     }
+}
+
+// A start folder the program could not browse, a script that is a folder, and a start time that
+// is no date and time the virtual clock holds are each refused before the program starts: status
+// 2 and one line on standard error saying what is wrong.
+TEST(DriverTest, UnusableArgumentsAreRefusedBeforeTheRun) {
+    testing_support::TempFolder folder;
+    const std::string script = folder.file("script", "dump\n");
+    const std::string plainFile = folder.file("plain.txt", "text");
+    const std::string missing = folder / "missing";
+    struct Case {
+        std::string start;
+        std::string script;
+        std::string time;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {missing, script, "", "the start folder " + missing + " cannot be found"},
+        {plainFile, script, "", "the start folder " + plainFile + " is not a folder"},
+        {folder.path(), folder.path(), "", "the script " + folder.path() + " is a folder"},
+        {folder.path(), script, "9999-12-31 23:59:59", "the time \"9999-12-31 23:59:59\": the year is not from 1970 to 2199"},
+        {folder.path(), script, "1-1-1 0:0:0", "the time \"1-1-1 0:0:0\": the year is not from 1970 to 2199"},
+        {folder.path(), script, "1969-12-31 23:59:59", "the time \"1969-12-31 23:59:59\": the year is not from 1970 to 2199"},
+        {folder.path(), script, "2023-13-08 12:00:00", "the time \"2023-13-08 12:00:00\": the month is not from 1 to 12"},
+        {folder.path(), script, "2023-02-29 12:00:00", "the time \"2023-02-29 12:00:00\": the day is not from 1 to 28"},
+        {folder.path(), script, "2023-04-00 12:00:00", "the time \"2023-04-00 12:00:00\": the day is not from 1 to 30"},
+        {folder.path(), script, "2023-01-08 999999:00:00", "the time \"2023-01-08 999999:00:00\": the hour is not from 0 to 23"},
+        {folder.path(), script, "2023-01-08 12:60:00", "the time \"2023-01-08 12:60:00\": the minute is not from 0 to 59"},
+        {folder.path(), script, "2023-01-08 12:00:nan", "the time \"2023-01-08 12:00:nan\": the seconds are not from 0 to below 60"},
+        {folder.path(), script, "2023-01-08 12:00:inf", "the time \"2023-01-08 12:00:inf\": the seconds are not from 0 to below 60"},
+        {folder.path(), script, "2023-01-08 12:00:1e10", "the time \"2023-01-08 12:00:1e10\": the seconds are not from 0 to below 60"},
+        {folder.path(), script, "2023-01-08 12:00:60", "the time \"2023-01-08 12:00:60\": the seconds are not from 0 to below 60"},
+        {folder.path(), script, "2023-01-08 12:00:-1", "the time \"2023-01-08 12:00:-1\": the seconds are not from 0 to below 60"},
+        {folder.path(), script, "2023-01-08 12:00", "the time \"2023-01-08 12:00\" is not of the form YYYY-MM-DD hh:mm:ss"},
+        {folder.path(), script, "2023-01-08 12:00:00 noon", "the time \"2023-01-08 12:00:00 noon\" is not of the form YYYY-MM-DD hh:mm:ss"},
+        {folder.path(), script, "2023-01-08 99999999999999999999:00:00",
+         "the time \"2023-01-08 99999999999999999999:00:00\" is not of the form YYYY-MM-DD hh:mm:ss"},
+    };
+#ifndef _WIN32
+    // Without read permission the folder cannot be listed; without search permission, not entered.
+    const std::string unreadable = folder.folder("unreadable");
+    const std::string unenterable = folder.folder("unenterable");
+    ASSERT_EQ(chmod(unreadable.c_str(), 0333), 0);
+    ASSERT_EQ(chmod(unenterable.c_str(), 0666), 0);
+    cases.push_back({unreadable, script, "", "the start folder " + unreadable + " cannot be read"});
+    cases.push_back({unenterable, script, "", "the start folder " + unenterable + " cannot be entered"});
+    const testing_support::WithoutFileOverride asAnyUser;
+#endif
+    const std::filesystem::path before = std::filesystem::current_path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start + " " + c.script + " " + c.time);
+        std::vector<std::string> arguments = {"--start", c.start, "--resources", folder.path(), c.script};
+        if (!c.time.empty()) arguments.insert(arguments.begin(), {"--time", c.time});
+        programRan = false;
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = runDriver(arguments, [] {
+            programRan = true;
+            con::endProgram();
+        });
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "treloom-headless: " + c.message + "\n");
+        EXPECT_EQ(status, 2);
+        EXPECT_FALSE(programRan);
+    }
+    std::filesystem::current_path(before);  // where a program that ran after all left it
+}
+
+std::string seenTime;
+
+// Any date and time from 1970 to 2199 runs, a leap day and a fraction of a second too.
+TEST(DriverTest, TimesTheClockHoldsRun) {
+    testing_support::TempFolder folder;
+    const std::string script = folder.file("script");
+    const std::filesystem::path before = std::filesystem::current_path();
+    for (const std::string time : {"1970-01-01 00:00:00", "2024-02-29 23:59:59.5", "2199-12-31 23:59:59.999"}) {
+        SCOPED_TRACE(time);
+        seenTime = "";
+        EXPECT_EQ(runDriver({"--time", time, "--start", folder.path(), "--resources", folder.path(), script}, [] {
+                      seenTime = con::dateText() + " " + con::timeText();
+                      con::endProgram();
+                  }),
+                  0);
+        EXPECT_EQ(seenTime, time.substr(5, 2) + "-" + time.substr(8, 2) + "-" + time.substr(0, 4) + " " + time.substr(11, 8));
+    }
+    std::filesystem::current_path(before);  // the program left it in the resource folder
 }
 
 // What the program saw as its start folder and its working folder.

@@ -1,5 +1,6 @@
 // The program: the console runtime starts and runs the browser on its program thread, given the
-// arguments as UTF-8, whatever the system's code page.
+// arguments as UTF-8, whatever the system's code page; a fault of any thread ends it with a
+// status that tells so.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
+    os::endOnUnhandledFault();
     std::vector<std::string> arguments = os::programArguments(argc, argv);
     std::vector<char*> utf8;
     for (std::string& argument : arguments) utf8.push_back(argument.data());

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -27,6 +28,16 @@ std::map<int, OpenFile>& openFiles() {
 std::int64_t& reservationLimit() {
     static std::int64_t limit = std::numeric_limits<std::int64_t>::max();
     return limit;
+}
+
+// A reservation's memory that cannot be committed where it is first written leaves no exception
+// to throw: the runtime's dialog says so, and the program ends as after any failure that escapes
+// it.
+[[noreturn]] void endOutOfMemory() {
+    backend::errorDialog(errorText(Error::OutOfMemory));
+    closeAllFiles();
+    std::fflush(stdout);
+    std::_Exit(1);
 }
 
 OpenFile* find(int fileNumber) {
@@ -161,6 +172,7 @@ std::string currentDirectory() {
 
 MemoryBlock reserveMemory(std::int64_t size) {
     if (size <= 0 || size > reservationLimit()) return {};
+    os::setCommitFailureHandler(endOutOfMemory);
     std::uint8_t* data = os::reserveAddressSpace(size);
     if (data == nullptr) return {};
     return MemoryBlock{data, size};

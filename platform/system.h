@@ -8,8 +8,8 @@
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime, localClock
 //   the process   programArguments, executableFolder, workingFolder, changeWorkingFolder,
-//                 writeStandardOutput
-//   memory        reserveAddressSpace, releaseAddressSpace, discardMemory
+//                 writeStandardOutput, endOnUnhandledFault
+//   memory        reserveAddressSpace, releaseAddressSpace, discardMemory, setCommitFailureHandler
 #pragma once
 
 #include <cstddef>
@@ -146,6 +146,11 @@ bool changeWorkingFolder(const char* path);
 // Writes all bytes to standard output; false when it takes no more.
 bool writeStandardOutput(const char* bytes, std::size_t count);
 
+// From here on an unhandled fault of any thread (an access violation, a stack overflow) ends the
+// process at once with a non-zero status, after a line on standard error that names it where one
+// can still be written. On POSIX systems the fault's signal does so already.
+void endOnUnhandledFault();
+
 // ---------------------------------------------------------------------------------------------
 // Memory
 // ---------------------------------------------------------------------------------------------
@@ -158,5 +163,10 @@ void releaseAddressSpace(std::uint8_t* start, std::int64_t size);
 // stay reserved and read as zeros until written again. Memory that is no reservation's may be
 // left as it is.
 void discardMemory(std::uint8_t* start, std::int64_t size);
+// What a write to a reservation does when the system has no memory left to commit to it: the
+// handler runs on the writing thread and does not return. Windows commits a reservation where it
+// is first written; without a handler such a write is an unhandled access violation. POSIX
+// systems never call it.
+void setCommitFailureHandler(void (*handler)());
 
 }  // namespace os

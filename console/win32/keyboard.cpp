@@ -64,6 +64,16 @@ KeyCode modifierKey(WPARAM vk, unsigned physical) {
 
 bool held(const BYTE* state, int vk) { return (state[vk] & 0x80) != 0; }
 
+// The keyboard state as of the message being handled; where the system does not hand it over
+// whole, it is read key by key (down 0x80, toggled 0x01), never left unset.
+void readKeyboardState(BYTE (&state)[256]) {
+    if (GetKeyboardState(state)) return;
+    for (int vk = 0; vk < 256; ++vk) {
+        const SHORT key = GetKeyState(vk);
+        state[vk] = static_cast<BYTE>(((key & 0x8000) != 0 ? 0x80 : 0) | (key & 0x01));
+    }
+}
+
 // Asks ToUnicodeEx without touching the layout's dead-key state, which the first call for a key
 // has taken already (Windows 10 1607 and later).
 constexpr UINT keepDeadKeyState = 4;
@@ -87,7 +97,7 @@ KeyStroke strokeOf(const MSG& message) {
     if (stroke.key != 0) return stroke;
 
     BYTE state[256];
-    GetKeyboardState(state);
+    readKeyboardState(state);
     // Shift+Tab holds Tab down and types an extended code of its own.
     if (message.wParam == VK_TAB && held(state, VK_SHIFT)) {
         stroke.key = key::tab;

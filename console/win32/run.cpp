@@ -5,6 +5,8 @@
 //                                       the program's thread
 //   [x] the window       window.cpp     window class and procedure, WGL context, title and icon,
 //                                       position, size, full screen, pointer warp, buffer swap
+//   [x] full screen      full_screen_area.cpp the monitor's area, the primary screen's when the
+//                                       monitor's cannot be had
 //   [x] mouse            window.cpp     buttons (captured while held), wheel notches, motion
 //   [x] events           window.cpp     the message pump; pages drawn by a timer while the user
 //                                       moves or sizes the window (Windows' own loop)

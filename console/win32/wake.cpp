@@ -2,15 +2,27 @@
 // thread may set gives.
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "console/window/window_system.h"
 
 namespace con {
 
 namespace {
 
-// Resets itself when a wait returns for it.
+// Resets itself when a wait returns for it. Without it every wait would return at once and the
+// window thread would spin: a program that cannot have one ends, saying why.
 HANDLE wakeEvent() {
-    static const HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    static const HANDLE event = [] {
+        const HANDLE made = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        if (made == nullptr) {
+            std::fprintf(stderr, "treloom: cannot make the window: no event to wake it (error %lu)\n", GetLastError());
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        return made;
+    }();
     return event;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "console/win32/full_screen_area.h"
 #include "console/win32/keyboard.h"
 #include "console/window/window_system.h"
 #include "platform/windows/wide_paths.h"
@@ -189,11 +190,8 @@ void setFullScreen(bool on) {
     if (on) {
         win32.placement.length = sizeof win32.placement;
         GetWindowPlacement(win32.handle, &win32.placement);
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromWindow(win32.handle, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT area = fullScreenArea(MonitorFromWindow(win32.handle, MONITOR_DEFAULTTONEAREST));
         SetWindowLongPtrW(win32.handle, GWL_STYLE, WS_POPUP | WS_VISIBLE);
-        const RECT& area = monitor.rcMonitor;
         SetWindowPos(win32.handle, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
                      SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
     } else {

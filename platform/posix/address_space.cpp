@@ -26,4 +26,8 @@ void discardMemory(std::uint8_t* start, std::int64_t size) {
     if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
+// The system commits a page as it is first written and, short of memory, ends a process by its
+// own means: no write fails here.
+void setCommitFailureHandler(void (*)()) {}
+
 }  // namespace os

@@ -70,4 +70,7 @@ bool writeStandardOutput(const char* bytes, std::size_t count) {
     return true;
 }
 
+// A fault's signal ends the process with a status that tells so, and the shell names it.
+void endOnUnhandledFault() {}
+
 }  // namespace os

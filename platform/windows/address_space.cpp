@@ -24,6 +24,8 @@ struct Reservation {
 };
 Reservation reservations[kMostReservations];
 std::atomic<int> slotsInUse{0};
+// Called where a step cannot be committed; null leaves the access violation unhandled.
+std::atomic<void (*)()> commitFailureHandler{nullptr};
 
 LONG CALLBACK commitOnFirstTouch(EXCEPTION_POINTERS* exception) {
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
@@ -37,9 +39,11 @@ LONG CALLBACK commitOnFirstTouch(EXCEPTION_POINTERS* exception) {
         if (start == 0 || address < start || address >= end) continue;
         const std::uintptr_t stepStart = start + (address - start) / kCommitStep * kCommitStep;
         const std::uintptr_t stepEnd = stepStart + kCommitStep < end ? stepStart + kCommitStep : end;
-        const bool committed = VirtualAlloc(reinterpret_cast<void*>(stepStart), stepEnd - stepStart, MEM_COMMIT,
-                                            PAGE_READWRITE) != nullptr;
-        return committed ? EXCEPTION_CONTINUE_EXECUTION : EXCEPTION_CONTINUE_SEARCH;
+        if (VirtualAlloc(reinterpret_cast<void*>(stepStart), stepEnd - stepStart, MEM_COMMIT, PAGE_READWRITE) != nullptr) {
+            return EXCEPTION_CONTINUE_EXECUTION;
+        }
+        if (void (*const handler)() = commitFailureHandler.load(std::memory_order_acquire)) handler();
+        return EXCEPTION_CONTINUE_SEARCH;
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -91,5 +95,7 @@ void discardMemory(std::uint8_t* start, std::int64_t size) {
         return;
     }
 }
+
+void setCommitFailureHandler(void (*handler)()) { commitFailureHandler.store(handler, std::memory_order_release); }
 
 }  // namespace os

@@ -24,6 +24,7 @@
 
 #include "tests/core/fixture_folders.h"
 #include "tests/support/file_override.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -482,18 +483,6 @@ TEST_F(TreeWalkers, EveryPathIsWalkedUnderALowDescriptorLimit) {
 // Deep trees and long paths
 // ---------------------------------------------------------------------------------------------
 
-// Made through descriptors, since full paths of this length are beyond the system's.
-int makeFolderAt(int parent, const std::string& name) {
-    if (mkdirat(parent, name.c_str(), 0755) != 0) return -1;
-    return openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
-}
-
-void makeFileAt(int parent, const std::string& name, std::size_t size = 0) {
-    const int file = openat(parent, name.c_str(), O_WRONLY | O_CREAT, 0644);
-    if (ftruncate(file, static_cast<off_t>(size)) != 0) ADD_FAILURE() << "cannot size " << name;
-    close(file);
-}
-
 // What a command prints on its standard output.
 std::string commandOutput(const std::string& command) {
     std::string output;
@@ -537,29 +526,6 @@ std::vector<std::string> pathsOfFileLines(const std::vector<std::string>& lines)
     return paths;
 }
 
-// A chain of folders below start, `levels` deep, each named by `nameLength` characters and holding
-// a file: the deepest folder's path.
-std::string makeChain(const std::string& start, int levels, std::size_t nameLength) {
-    int folder = open(start.c_str(), O_RDONLY | O_DIRECTORY);
-    std::string path = start;
-    for (int level = 0; level < levels && folder >= 0; ++level) {
-        const std::string name(nameLength, static_cast<char>('a' + level % 26));
-        makeFileAt(folder, "f" + std::to_string(level), static_cast<std::size_t>(level));
-        const int next = makeFolderAt(folder, name);
-        close(folder);
-        folder = next;
-        path += "/" + name;
-    }
-    if (folder < 0) ADD_FAILURE() << "cannot make the chain";
-    close(folder);
-    return path;
-}
-
-// Removes a tree of any depth: rm reaches where the test's own paths cannot.
-void removeTree(const std::string& path) {
-    EXPECT_EQ(std::system(("rm -rf '" + path + "'").c_str()), 0);
-}
-
 // Every walk lists what find lists, in find's order, at any depth and path length and under any
 // limit of open descriptors at which the program can start; the folders tree and the files
 // tree list the same folders and files.
@@ -579,7 +545,7 @@ TEST_F(TreeWalkers, DeepChainsAreWalkedWholeUnderAnyDescriptorLimit) {
         SCOPED_TRACE(std::to_string(c.levels) + " levels of " + std::to_string(c.nameLength) + "-byte names, limit " +
                      std::to_string(c.descriptorLimit));
         const std::string start = fixture.folder("chain");
-        makeChain(start, c.levels, c.nameLength);
+        testing_support::folderChain(start, c.levels, c.nameLength);
         const Found found = findTree(start);
         ASSERT_EQ(found.folders.size(), static_cast<std::size_t>(c.levels) + 1);
         ASSERT_EQ(found.files.size(), static_cast<std::size_t>(c.levels));
@@ -621,14 +587,14 @@ TEST_F(TreeWalkers, DeepChainsAreWalkedWholeUnderAnyDescriptorLimit) {
             expectedSizes.push_back(field);
         }
         EXPECT_EQ(sizes, expectedSizes);
-        removeTree(start);
+        testing_support::removeTree(start);
     }
 }
 
 // The two tree views of a folder whose path is longer than the system looks up at once list its
 // folder and its file, with the file's own status.
 TEST_F(TreeWalkers, TreeViewsOfAFolderBeyondTheSystemsPathLength) {
-    const std::string deepest = makeChain(fixture.folder("deep"), 30, 200);
+    const std::string deepest = testing_support::folderChain(fixture.folder("deep"), 30, 200);
     const std::string start = deepest.substr(0, deepest.rfind('/'));  // holds f29, of 29 bytes, and deepest
     ASSERT_GT(start.size(), 5800u);
 
@@ -637,7 +603,7 @@ TEST_F(TreeWalkers, TreeViewsOfAFolderBeyondTheSystemsPathLength) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(0, 26), "000,000,000,000,029  [B]  ");
     EXPECT_EQ(lines[0].substr(51), start + "/f29");
-    removeTree(fixture / "deep");
+    testing_support::removeTree(fixture / "deep");
 }
 
 #endif

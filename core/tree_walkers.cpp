@@ -117,11 +117,7 @@ public:
     void run(const char* start) {
         path_.assign(start, std::strlen(start));
         start_ = path_.length() == 0 ? "/" : start;
-        os::Folder folder = os::openFolder(start_);
-        if (folder.outOfHandles && statuses_ != nullptr) {
-            statuses_->finish();
-            folder = os::openFolder(start_);
-        }
+        const os::Folder folder = os::openFolder(start_);
         os::FolderIdentity id;
         if (folder.isOpen() && os::identifyFolder(folder, id)) {
             enter(folder, id);

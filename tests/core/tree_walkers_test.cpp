@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system.h"
 #include "tests/core/fixture_folders.h"
 #include "tests/support/file_override.h"
 #include "tests/support/folder_chain.h"
@@ -603,6 +604,25 @@ TEST_F(TreeWalkers, TreeViewsOfAFolderBeyondTheSystemsPathLength) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(0, 26), "000,000,000,000,029  [B]  ");
     EXPECT_EQ(lines[0].substr(51), start + "/f29");
+    testing_support::removeTree(fixture / "deep");
+}
+
+// Lines longer than the start-up walk's output buffer of a mebibyte go out whole, in their place.
+TEST_F(TreeWalkers, LinesLongerThanTheOutputBufferArePrintedWhole) {
+    const std::string deepest = testing_support::folderChain(fixture.folder("deep"), 4200, 250);
+    const std::string start = deepest.substr(0, deepest.rfind('/'));  // holds f4199 and deepest
+    ASSERT_GT(start.size(), std::size_t{1} << 20);
+    // find cannot take a path this long; the start's entries are read through a descriptor.
+    const os::Folder opened = os::openFolder(start.c_str());
+    ASSERT_TRUE(opened.isOpen());
+    std::string expected = "FLDR:" + start + "/\n";
+    for (const std::string& name : yieldOrder("/proc/self/fd/" + std::to_string(opened.handle), false)) {
+        expected += name == "f4199" ? "FILE:" + start + "/f4199\n" : "FLDR:" + start + "/" + name + "/\n";
+    }
+    os::closeFolder(opened);
+    Counts counts;
+    EXPECT_TRUE(consoleWalk(start, 0, counts) == expected);
+    EXPECT_EQ(counts, (Counts{2, 2, 1}));
     testing_support::removeTree(fixture / "deep");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/tree_walkers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -37,105 +38,283 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// A path being built: grows as deep trees need, and stays zero-terminated after every change.
+class PathText {
+public:
+    PathText() : bytes_(std::make_unique_for_overwrite<char[]>(kInitialSize)), size_(kInitialSize) {}
+
+    const char* text() const { return bytes_.get(); }
+    std::size_t length() const { return length_; }
+
+    void assign(const char* start, std::size_t length) {
+        reserve(length + 1);
+        std::memcpy(bytes_.get(), start, length);
+        cut(length);
+    }
+    // Adds the separator and name at the end.
+    void append(char separator, const char* name, std::size_t nameLength) {
+        reserve(length_ + nameLength + 2);
+        bytes_[length_] = separator;
+        std::memcpy(bytes_.get() + length_ + 1, name, nameLength);
+        cut(length_ + 1 + nameLength);
+    }
+    void cut(std::size_t length) {
+        length_ = length;
+        bytes_[length] = '\0';
+    }
+
+private:
+    static constexpr std::size_t kInitialSize = 4096;
+
+    void reserve(std::size_t size) {
+        if (size <= size_) return;
+        const std::size_t larger = std::max(size, 2 * size_);
+        auto bytes = std::make_unique_for_overwrite<char[]>(larger);
+        std::memcpy(bytes.get(), bytes_.get(), length_ + 1);
+        bytes_ = std::move(bytes);
+        size_ = larger;
+    }
+
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_;
+    std::size_t length_ = 0;
+};
+
+// The most folder handles a walk holds at once: half of what the process may hold is left to the
+// status workers, and of the rest a share to everything else the program keeps open (its files,
+// its window, the standard streams). A walk needs two at least: a folder and the child it opens.
+std::size_t walkHandleBudget() {
+    const std::size_t limit = os::handleLimit();
+    const std::size_t ours = limit / 2 - std::min<std::size_t>(limit / 4, 64);
+    return std::max<std::size_t>(ours, 2);
+}
+
 // The walk shared by every walker; Steps says what each one does:
 //   kStartMayBeLeaf                 whether a start path that does not open takes the leaf step
 //   child()                         before each path below the start is visited
 //   folder(path, length, separator) for a path that opens; false leaves its children unvisited
 //   leaf(parent, name, path, length, listed) for a path that does not open; the status of the
 //                                   leaf is listed, when the start folder's listing has it, else
-//                                   name's, relative to the open folder parent, or, for a start
-//                                   that does not open (parent not open), the path's
-// A folder that does not open for want of handles is tried again once the status workers, when
-// the steps have them, have given theirs back.
+//                                   name's, relative to the open folder parent, or, when parent
+//                                   is not open, the path's
+// Each folder is opened relative to its parent, so no limit on a path's length applies. The walk
+// holds at most a budget of folder handles: to go deeper it gives back the handle of the
+// shallowest folder it holds, after reading that folder to its end and keeping its remaining
+// entries, and opens the folder again, name by name from the nearest folder still held, once
+// one of those entries needs it. A folder that does not open for want of handles is tried again
+// once the status workers, when the steps have them, have given theirs back, and then once per
+// folder handle the walk can give back.
 template <class Steps>
 class Walk {
 public:
     Walk(Steps& steps, std::int32_t separatorFlag, StartFolderListing* listing, StatusWorkers* statuses)
-        : steps_(steps), separator_(separatorFlag == 0 ? '/' : '\\'), listing_(listing), statuses_(statuses) {}
+        : steps_(steps),
+          separator_(separatorFlag == 0 ? '/' : '\\'),
+          listing_(listing),
+          statuses_(statuses),
+          budget_(walkHandleBudget()) {}
 
     void run(const char* start) {
-        const std::size_t length = std::strlen(start);
-        if (length >= sizeof path_) return;
-        std::memcpy(path_, start, length + 1);
-        length_ = length;
-        const os::Folder folder = os::openFolder(length == 0 ? "/" : start);
+        path_.assign(start, std::strlen(start));
+        start_ = path_.length() == 0 ? "/" : start;
+        const os::Folder folder = os::openFolder(start_);
         os::FolderIdentity id;
         if (folder.isOpen() && os::identifyFolder(folder, id)) {
-            enter(folder, id, 0);
+            enter(folder, id);
             return;
         }
         os::closeFolder(folder);
-        if constexpr (Steps::kStartMayBeLeaf) steps_.leaf(os::Folder{}, start, path_, length_, nullptr);
+        if constexpr (Steps::kStartMayBeLeaf) steps_.leaf(os::Folder{}, start, path_.text(), path_.length(), nullptr);
     }
 
 private:
+    // A folder on the way down. Once given back, its entries after the one being visited are
+    // kept in rest; its handle is then open only while one of them needs it.
+    struct Level {
+        os::Folder folder;
+        os::FolderIdentity id;
+        std::size_t pathLength;  // of the folder's path
+        std::size_t next = 0;    // the entry of the level's batch to visit next
+        bool drained = false;    // read to its end, the remaining entries in rest
+        std::vector<os::FolderEntry> rest;
+        std::vector<char> restNames;  // rest's names, each with its zero
+    };
+
     bool isOpenOnTheWayDown(const os::FolderIdentity& id) const {
-        for (const os::FolderIdentity& open : openFolders_) {
-            if (open == id) return true;
+        for (const Level& level : levels_) {
+            if (level.id == id) return true;
         }
         return false;
     }
 
-    // Takes the folder step for the open folder at path_, then visits its children; closes it.
-    void enter(os::Folder folder, const os::FolderIdentity& id, std::size_t level) {
-        if (steps_.folder(path_, length_, separator_)) {
-            openFolders_.push_back(id);
-            visitChildren(folder, level);
-            openFolders_.pop_back();
+    // Takes the folder step for the open folder at the path, then visits its children; closes it.
+    void enter(os::Folder folder, const os::FolderIdentity& id) {
+        if (!steps_.folder(path_.text(), path_.length(), separator_)) {
+            os::closeFolder(folder);
+            return;
         }
-        os::closeFolder(folder);
+        const std::size_t level = levels_.size();
+        if (level == entryBatches_.size()) entryBatches_.push_back(std::make_unique_for_overwrite<os::EntryBatch>());
+        levels_.push_back(Level{folder, id, path_.length(), 0, false, {}, {}});
+        ++held_;
+        visitChildren(level);
+        giveBack(level);
+        levels_.pop_back();
     }
 
-    void visitChildren(os::Folder folder, std::size_t level) {
-        if (level == entryBatches_.size()) entryBatches_.push_back(std::make_unique_for_overwrite<os::EntryBatch>());
+    void visitChildren(std::size_t level) {
         os::EntryBatch& batch = *entryBatches_[level];
-        const std::size_t parentLength = length_;
-        while (os::readEntries(folder, batch)) {
-            for (std::size_t i = 0; i < batch.count; ++i) {
-                const os::FolderEntry& entry = batch.entries[i];
-                if (isDotOrDotDot(entry.name)) continue;
-                if (parentLength + 1 + entry.nameLength + 1 > sizeof path_) continue;
-                path_[parentLength] = separator_;
-                std::memcpy(path_ + parentLength + 1, entry.name, entry.nameLength + 1);
-                length_ = parentLength + 1 + entry.nameLength;
-                steps_.child();
-                ListedEntry listed;
-                const bool known = level == 0 && listing_ != nullptr && listing_->find(std::string_view(entry.name, entry.nameLength), listed);
-                visit(folder, entry, level, known ? &listed : nullptr);
-                length_ = parentLength;
+        while (!levels_[level].drained && os::readEntries(levels_[level].folder, batch)) {
+            for (std::size_t i = 0; i < batch.count && !levels_[level].drained; ++i) {
+                levels_[level].next = i + 1;
+                visitEntry(level, batch.entries[i]);
             }
         }
-        path_[parentLength] = '\0';
+        if (!levels_[level].drained) return;
+        // Given back meanwhile: the rest of its entries were kept, and stay as they are.
+        for (std::size_t i = 0; i < levels_[level].rest.size(); ++i) visitEntry(level, levels_[level].rest[i]);
+    }
+
+    void visitEntry(std::size_t level, const os::FolderEntry& entry) {
+        if (isDotOrDotDot(entry.name)) return;
+        const std::size_t parentLength = levels_[level].pathLength;
+        path_.append(separator_, entry.name, entry.nameLength);
+        steps_.child();
+        ListedEntry listed;
+        const bool known = level == 0 && listing_ != nullptr && listing_->find(std::string_view(entry.name, entry.nameLength), listed);
+        visit(level, entry, known ? &listed : nullptr);
+        path_.cut(parentLength);
     }
 
     // A listed regular file cannot open as a folder; a listed folder may yet not open.
-    void visit(os::Folder parent, const os::FolderEntry& entry, std::size_t level, const ListedEntry* listed) {
+    void visit(std::size_t level, const os::FolderEntry& entry, const ListedEntry* listed) {
         if (listed != nullptr ? listed->folder : mayBeFolder(entry.kind)) {
-            os::Folder folder = os::openFolderAt(parent, entry.name);
-            if (folder.outOfHandles && statuses_ != nullptr) {
-                statuses_->finish();
-                folder = os::openFolderAt(parent, entry.name);
-            }
+            const os::Folder folder = openChild(level, entry.name);
             if (folder.isOpen()) {
                 os::FolderIdentity id;
                 if (os::identifyFolder(folder, id) && !isOpenOnTheWayDown(id)) {
-                    enter(folder, id, level + 1);
+                    enter(folder, id);
                     return;
                 }
                 os::closeFolder(folder);
             }
         }
-        steps_.leaf(parent, entry.name, path_, length_, listed);
+        steps_.leaf(held(level), entry.name, path_.text(), path_.length(), listed);
+    }
+
+    // The entry name of the folder at level opened as a folder.
+    os::Folder openChild(std::size_t level, const char* name) {
+        const os::Folder parent = held(level);
+        if (!parent.isOpen()) return os::Folder{};
+        return openMakingRoom(level, [parent, name] { return os::openFolderAt(parent, name); });
+    }
+
+    // What open() opens, with handles given back as it needs them: within the budget first, then,
+    // while the system has no more, the status workers' and those of the folders held above level.
+    template <class Open>
+    os::Folder openMakingRoom(std::size_t level, Open open) {
+        if (held_ >= budget_) giveBackShallowest(level);
+        bool workersAsked = statuses_ == nullptr;
+        for (;;) {
+            const os::Folder folder = open();
+            if (!folder.outOfHandles) return folder;
+            if (!workersAsked) {
+                statuses_->finish();
+                workersAsked = true;
+            } else if (!giveBackShallowest(level)) {
+                return folder;
+            }
+        }
+    }
+
+    // The handle of the folder at level, opened again when it was given back: name by name from
+    // the nearest folder held above it, or from the start's path; not open when the folder is no
+    // longer there as it was.
+    os::Folder held(std::size_t level) {
+        if (levels_[level].folder.isOpen() || !levels_[level].drained) return levels_[level].folder;
+        std::size_t from = level;
+        while (from > 0 && !levels_[from].folder.isOpen()) --from;
+        if (!levels_[from].folder.isOpen()) {
+            if (!reopen(0, openMakingRoom(0, [this] { return os::openFolder(start_); }))) return os::Folder{};
+        }
+        std::string name;
+        for (std::size_t at = from + 1; at <= level; ++at) {
+            const std::size_t nameStart = levels_[at - 1].pathLength + 1;
+            name.assign(path_.text() + nameStart, levels_[at].pathLength - nameStart);
+            const os::Folder parent = levels_[at - 1].folder;
+            if (!reopen(at, openMakingRoom(at - 1, [parent, &name] { return os::openFolderAt(parent, name.c_str()); }))) {
+                return os::Folder{};
+            }
+        }
+        // The status workers must not take this handle for one that they saw earlier.
+        if (statuses_ != nullptr) statuses_->enterFolder();
+        return levels_[level].folder;
+    }
+
+    bool reopen(std::size_t level, os::Folder folder) {
+        os::FolderIdentity id;
+        if (!folder.isOpen() || !os::identifyFolder(folder, id) || id != levels_[level].id) {
+            os::closeFolder(folder);
+            return false;
+        }
+        levels_[level].folder = folder;
+        ++held_;
+        return true;
+    }
+
+    // Gives back the handle of the shallowest folder held above level; false when there is none.
+    bool giveBackShallowest(std::size_t level) {
+        for (std::size_t at = 0; at < level; ++at) {
+            if (levels_[at].folder.isOpen()) {
+                drain(at);
+                giveBack(at);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void giveBack(std::size_t level) {
+        if (!levels_[level].folder.isOpen()) return;
+        os::closeFolder(levels_[level].folder);
+        levels_[level].folder = os::Folder{};
+        --held_;
+    }
+
+    // Keeps the entries of the folder at level that are not yet visited, reading it to its end.
+    void drain(std::size_t level) {
+        Level& at = levels_[level];
+        if (at.drained) return;
+        at.drained = true;
+        const os::EntryBatch& batch = *entryBatches_[level];
+        const auto keep = [&at](const os::FolderEntry& entry) {
+            if (isDotOrDotDot(entry.name)) return;
+            at.rest.push_back({nullptr, entry.nameLength, entry.kind});
+            at.restNames.insert(at.restNames.end(), entry.name, entry.name + entry.nameLength + 1);
+        };
+        for (std::size_t i = at.next; i < batch.count; ++i) keep(batch.entries[i]);
+        if (spareBatch_ == nullptr) spareBatch_ = std::make_unique_for_overwrite<os::EntryBatch>();
+        while (os::readEntries(at.folder, *spareBatch_)) {
+            for (std::size_t i = 0; i < spareBatch_->count; ++i) keep(spareBatch_->entries[i]);
+        }
+        const char* name = at.restNames.data();
+        for (os::FolderEntry& entry : at.rest) {
+            entry.name = name;
+            name += entry.nameLength + 1;
+        }
     }
 
     Steps& steps_;
     const char separator_;
     StartFolderListing* const listing_;                        // what a directory read learnt of the start's entries, or null
     StatusWorkers* const statuses_;                            // the steps' status workers, or null
-    char path_[kTreeLineBufferSize];                           // the path being visited, zero-terminated
-    std::size_t length_ = 0;                                   // its length without the zero
-    std::vector<os::FolderIdentity> openFolders_;                // the folders entered on the way down
+    const std::size_t budget_;                                 // the most folder handles held at once
+    const char* start_ = nullptr;                              // the path that opens the start folder
+    PathText path_;                                            // the path being visited
+    std::vector<Level> levels_;                                // the folders entered on the way down
+    std::size_t held_ = 0;                                     // their handles open now
     std::vector<std::unique_ptr<os::EntryBatch>> entryBatches_;  // one batch of folder entries per level
+    std::unique_ptr<os::EntryBatch> spareBatch_;               // for reading a folder to its end
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -154,6 +333,15 @@ public:
     // tag, path, the separator when not 0, and a line feed.
     void line(const char* tag, const char* path, std::size_t length, char separator) {
         if (used_ + length + 8 > kOutputBufferSize) flush();
+        if (length + 8 > kOutputBufferSize) {
+            // A path longer than the buffer goes out on its own.
+            std::memcpy(buffer_.get(), tag, 5);
+            os::writeStandardOutput(buffer_.get(), 5);
+            os::writeStandardOutput(path, length);
+            const char end[] = {separator, '\n'};
+            os::writeStandardOutput(separator != '\0' ? end : end + 1, separator != '\0' ? 2 : 1);
+            return;
+        }
         char* at = buffer_.get() + used_;
         std::memcpy(at, tag, 5);
         std::memcpy(at + 5, path, length);
@@ -220,7 +408,6 @@ struct DirLineSteps {
     void child() {}
     bool folder(const char* path, std::size_t length, char separator) {
         const std::size_t lineSize = length + 2;
-        if (lineSize > kTreeLineBufferSize) return false;
         ++folders;
         std::uint8_t* line = reservePoolItem(target.pool, target.capacity, target.used, static_cast<std::int64_t>(lineSize));
         if (line == nullptr) return false;
@@ -280,7 +467,6 @@ struct FileLineSteps {
     }
     void leaf(os::Folder parent, const char* name, const char* path, std::size_t length, const ListedEntry* listed) {
         const std::size_t lineSize = kFileLineHeaderSize + length + 1;
-        if (lineSize > kTreeLineBufferSize) return;
         ++files;
         std::uint8_t* line = reservePoolItem(target.pool, target.capacity, target.used, static_cast<std::int64_t>(lineSize));
         if (line == nullptr) {
@@ -298,7 +484,7 @@ struct FileLineSteps {
             statuses.add(parent, reinterpret_cast<const char*>(line) + lineSize - 1 - std::strlen(name), line);
         } else {
             os::FileStatus status{};
-            const bool read = os::fileStatus(name, status);
+            const bool read = os::fileStatus(path, status);
             writeHeaderOfStatus(line, read, status);
         }
     }

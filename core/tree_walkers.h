@@ -14,11 +14,9 @@ namespace tl {
 //
 // A path opens as a folder when a directory open succeeds on it (links are followed); every
 // other path is a leaf. A folder already open on the way down (a link back to an ancestor) is
-// taken as a leaf. A path, or a pool line, longer than 4096 bytes with its zero is skipped.
+// taken as a leaf. Paths have no length limit, and a walk reaches every depth whatever the limit
+// of open handles: lines are full paths however long.
 // A pool line that does not fit sets used to 0 (the overflow mark); the walk goes on.
-
-// A path or a pool line with its terminating zero.
-inline constexpr int kTreeLineBufferSize = 4096;
 
 // TreeConsoleLine per visited path, the start included: "FLDR:" path separator for a folder,
 // "FILE:" path for a leaf, each with a line feed. entries counts the paths below the start,

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "platform/system.h"
 
@@ -50,7 +51,29 @@ void takeStatus(const struct stat& system, FileStatus& status) {
 
 }  // namespace
 
-Folder openFolder(const char* path) { return folderOf(open(path, kFolderOpenFlags)); }
+// A path longer than the system looks up at once is opened a name at a time, each folder relative
+// to the one before, as the lookup itself would go.
+Folder openFolder(const char* path) {
+    const int whole = open(path, kFolderOpenFlags);
+    if (whole >= 0 || errno != ENAMETOOLONG) return folderOf(whole);
+    int folder = path[0] == '/' ? open("/", kFolderOpenFlags) : AT_FDCWD;
+    std::string name;
+    for (const char* at = path; folder != -1 && *at != '\0';) {
+        const char* end = std::strchr(at, '/');
+        if (end == nullptr) end = at + std::strlen(at);
+        name.assign(at, end);
+        at = *end == '/' ? end + 1 : end;
+        if (name.empty()) continue;
+        const int next = openat(folder, name.c_str(), kFolderOpenFlags);
+        if (folder != AT_FDCWD) {
+            const int failure = errno;
+            close(folder);
+            errno = failure;
+        }
+        folder = next;
+    }
+    return folderOf(folder == AT_FDCWD ? open(".", kFolderOpenFlags) : folder);
+}
 
 Folder openFolderAt(Folder parent, const char* name) { return folderOf(openat(descriptor(parent), name, kFolderOpenFlags)); }
 

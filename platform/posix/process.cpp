@@ -58,7 +58,15 @@ bool workingFolder(std::string& path) {
     return true;
 }
 
-bool changeWorkingFolder(const char* path) { return chdir(path) == 0; }
+// A path longer than the system looks up at once is entered through a folder opened by it.
+bool changeWorkingFolder(const char* path) {
+    if (chdir(path) == 0) return true;
+    if (errno != ENAMETOOLONG) return false;
+    const Folder folder = openFolder(path);
+    const bool changed = folder.isOpen() && fchdir(static_cast<int>(folder.handle)) == 0;
+    closeFolder(folder);
+    return changed;
+}
 
 bool writeStandardOutput(const char* bytes, std::size_t count) {
     for (std::size_t written = 0; written < count;) {

@@ -1,5 +1,5 @@
 // The tree walkers: their lines, counters and order on small fixture trees; unreadable folders,
-// links, cycles, the root folder, the pool's overflow and paths beyond the line buffer.
+// links, cycles, the root folder, the pool's overflow, few descriptors, deep trees and long paths.
 
 #include "core/tree_walkers.h"
 
@@ -15,14 +15,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/system.h"
 #include "tests/core/fixture_folders.h"
 #include "tests/support/file_override.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -478,83 +481,149 @@ TEST_F(TreeWalkers, EveryPathIsWalkedUnderALowDescriptorLimit) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Paths near the 4096-byte line buffer
+// Deep trees and long paths
 // ---------------------------------------------------------------------------------------------
 
-// Made and removed through descriptors, since full paths of this length are beyond the system's.
-int makeFolderAt(int parent, const std::string& name) {
-    if (mkdirat(parent, name.c_str(), 0755) != 0) return -1;
-    return openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
+// What a command prints on its standard output.
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+    pclose(pipe);
+    return output;
 }
 
-void makeFileAt(int parent, const std::string& name) {
-    close(openat(parent, name.c_str(), O_WRONLY | O_CREAT, 0644));
-}
+// find's own listing of a tree, which reaches every depth: each path with its kind, d for a folder.
+struct Found {
+    std::string console;  // as the start-up walk prints it
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
 
-void removeAt(int parent, const std::string& name) {
-    const int folder = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (folder < 0) {
-        unlinkat(parent, name.c_str(), 0);
-        return;
+Found findTree(const std::string& start) {
+    Found found;
+    const std::string listing = commandOutput("find '" + start + "' -printf '%y%p\\n'");
+    for (std::size_t at = 0; at < listing.size();) {
+        const std::size_t end = listing.find('\n', at);
+        const std::string path = listing.substr(at + 1, end - at - 1);
+        if (listing[at] == 'd') {
+            found.console += "FLDR:" + path + "/\n";
+            found.folders.push_back(path + "/");
+        } else {
+            found.console += "FILE:" + path + "\n";
+            found.files.push_back(path);
+        }
+        at = end + 1;
     }
-    for (const std::string& child : yieldOrder("/proc/self/fd/" + std::to_string(folder), false)) removeAt(folder, child);
-    close(folder);
-    unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+    return found;
 }
 
-TEST_F(TreeWalkers, PathsBeyondTheBufferAreSkipped) {
-    const std::string start = fixture.folder("deep");
-    // A chain of folders down to D, whose path is 4060 characters long.
-    int folder = open(start.c_str(), O_RDONLY | O_DIRECTORY);
-    std::string deepest = start;
-    std::vector<std::string> chain;
-    for (std::size_t remaining = 4060 - start.size(); remaining > 0;) {
-        std::size_t length = std::min<std::size_t>(250, remaining - 1);
-        if (remaining - 1 - length == 1) length -= 2;  // never leave a single character for the last name
-        const std::string name(length, static_cast<char>('a' + chain.size() % 26));
-        const int next = makeFolderAt(folder, name);
-        ASSERT_GE(next, 0);
-        close(folder);
-        folder = next;
-        deepest += "/" + name;
-        chain.push_back(deepest);
-        remaining -= length + 1;
-    }
-    ASSERT_EQ(deepest.size(), 4060u);
-    makeFileAt(folder, "f");                           // path of 4062: fits, its file line does not
-    const int edge = makeFolderAt(folder, std::string(34, 'E'));  // path of 4095: fits, its folder line does not
-    ASSERT_GE(edge, 0);
-    makeFileAt(edge, "x");                             // path of 4097
-    close(edge);
-    close(makeFolderAt(folder, std::string(35, 'F')));  // path of 4096
-    close(folder);
-    const std::string edgePath = deepest + "/" + std::string(34, 'E');
+// The paths of file lines, after their 51 columns of size, unit and stamp.
+std::vector<std::string> pathsOfFileLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> paths;
+    for (const std::string& line : lines) paths.push_back(line.substr(51));
+    return paths;
+}
 
-    Counts counts;
-    const std::string output = consoleWalk(start, 0, counts);
+// Every walk lists what find lists, in find's order, at any depth and path length and under any
+// limit of open descriptors at which the program can start; the folders tree and the files
+// tree list the same folders and files.
+TEST_F(TreeWalkers, DeepChainsAreWalkedWholeUnderAnyDescriptorLimit) {
+    struct Case {
+        int levels;
+        std::size_t nameLength;
+        unsigned descriptorLimit;  // 0 leaves the limit as it is
+    };
+    const Case cases[] = {
+        {1500, 1, 1024},  // paths under 4096 bytes, deeper than the limit
+        {120, 1, 16},     // a limit the program can just start with
+        {30, 200, 0},     // paths of up to 6,000 bytes
+        {60, 200, 16},    // both
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levels) + " levels of " + std::to_string(c.nameLength) + "-byte names, limit " +
+                     std::to_string(c.descriptorLimit));
+        const std::string start = fixture.folder("chain");
+        testing_support::folderChain(start, c.levels, c.nameLength);
+        const Found found = findTree(start);
+        ASSERT_EQ(found.folders.size(), static_cast<std::size_t>(c.levels) + 1);
+        ASSERT_EQ(found.files.size(), static_cast<std::size_t>(c.levels));
+
+        Pool startup(1 << 22);
+        Pool folders(1 << 22);
+        Pool files(1 << 22);
+        Counts counts;
+        std::int64_t entries = 0;
+        ::testing::internal::CaptureStdout();
+        {
+            std::optional<testing_fixtures::DescriptorLimit> limited;
+            if (c.descriptorLimit != 0) limited.emplace(c.descriptorLimit);
+            treedumpMOREandPOOL(start.c_str(), 0, 0, counts.entries, counts.folders, counts.files, startup.count,
+                                startup.bytes.data(), startup.capacity, startup.used, nullptr);
+            treedumpPOOL_DIRonly(start.c_str(), 0, 0, folders.count, folders.bytes.data(), folders.capacity, folders.used);
+            treedumpPOOL(start.c_str(), 0, 0, files.count, files.bytes.data(), files.capacity, files.used);
+            treedump(start.c_str(), 0, 0, entries);
+        }
+        const std::string console = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_TRUE(console == found.console) << "the start-up walk printed " << std::count(console.begin(), console.end(), '\n')
+                                              << " lines of find's " << found.folders.size() + found.files.size();
+        const std::int64_t below = 2 * c.levels;
+        EXPECT_EQ(counts, (Counts{below, c.levels + 1, c.levels}));
+        EXPECT_EQ(entries, below);
+        EXPECT_TRUE(pathsOfFileLines(startup.lines()) == found.files);
+        EXPECT_TRUE(folders.lines() == found.folders);
+        const std::vector<std::string> fileLines = files.lines();
+        EXPECT_TRUE(pathsOfFileLines(fileLines) == found.files);
+        // Each file's status is its own: file fN holds N bytes.
+        std::vector<std::string> sizes;
+        for (const std::string& line : fileLines) sizes.push_back(line.substr(0, 19));
+        std::vector<std::string> expectedSizes;
+        for (const std::string& path : found.files) {
+            const unsigned size = static_cast<unsigned>(std::stoi(path.substr(path.rfind("/f") + 2))) % 1000000;
+            char field[24];
+            std::snprintf(field, sizeof field, "000,000,000,%03u,%03u", size / 1000, size % 1000);
+            expectedSizes.push_back(field);
+        }
+        EXPECT_EQ(sizes, expectedSizes);
+        testing_support::removeTree(start);
+    }
+}
+
+// The two tree views of a folder whose path is longer than the system looks up at once list its
+// folder and its file, with the file's own status.
+TEST_F(TreeWalkers, TreeViewsOfAFolderBeyondTheSystemsPathLength) {
+    const std::string deepest = testing_support::folderChain(fixture.folder("deep"), 30, 200);
+    const std::string start = deepest.substr(0, deepest.rfind('/'));  // holds f29, of 29 bytes, and deepest
+    ASSERT_GT(start.size(), 5800u);
+
+    EXPECT_EQ(poolWalk(Writer::Folders, start, 0).lines(), (std::vector<std::string>{start + "/", deepest + "/"}));
+    const std::vector<std::string> lines = poolWalk(Writer::Files, start, 0).lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 26), "000,000,000,000,029  [B]  ");
+    EXPECT_EQ(lines[0].substr(51), start + "/f29");
+    testing_support::removeTree(fixture / "deep");
+}
+
+// Lines longer than the start-up walk's output buffer of a mebibyte go out whole, in their place.
+TEST_F(TreeWalkers, LinesLongerThanTheOutputBufferArePrintedWhole) {
+    const std::string deepest = testing_support::folderChain(fixture.folder("deep"), 4200, 250);
+    const std::string start = deepest.substr(0, deepest.rfind('/'));  // holds f4199 and deepest
+    ASSERT_GT(start.size(), std::size_t{1} << 20);
+    // find cannot take a path this long; the start's entries are read through a descriptor.
+    const os::Folder opened = os::openFolder(start.c_str());
+    ASSERT_TRUE(opened.isOpen());
     std::string expected = "FLDR:" + start + "/\n";
-    for (const std::string& path : chain) expected += "FLDR:" + path + "/\n";
-    for (const std::string& name : yieldOrder(deepest, false)) {
-        if (name == "f") expected += "FILE:" + deepest + "/f\n";
-        if (name[0] == 'E') expected += "FLDR:" + edgePath + "/\n";
+    for (const std::string& name : yieldOrder("/proc/self/fd/" + std::to_string(opened.handle), false)) {
+        expected += name == "f4199" ? "FILE:" + start + "/f4199\n" : "FLDR:" + start + "/" + name + "/\n";
     }
-    EXPECT_EQ(output, expected);
-    EXPECT_EQ(counts, (Counts{static_cast<std::int64_t>(chain.size()) + 2, static_cast<std::int64_t>(chain.size()) + 2, 1}));
-    EXPECT_EQ(countingWalk(start), static_cast<std::int64_t>(chain.size()) + 2);
-
-    const Pool files = poolWalk(Writer::Files, start, 0);
-    EXPECT_EQ(files.count, 0);
-    EXPECT_EQ(files.used, 0);
-
-    const Pool folders = poolWalk(Writer::Folders, start, 0);
-    std::vector<std::string> folderLines{start + "/"};
-    for (const std::string& path : chain) folderLines.push_back(path + "/");
-    EXPECT_EQ(folders.lines(), folderLines);
-    EXPECT_EQ(folders.count, static_cast<std::int64_t>(folderLines.size()));
-
-    EXPECT_EQ(poolWalk(Writer::Paths, start, 0).lines(), std::vector<std::string>{deepest + "/f"});
-
-    removeAt(AT_FDCWD, start);
+    os::closeFolder(opened);
+    Counts counts;
+    EXPECT_TRUE(consoleWalk(start, 0, counts) == expected);
+    EXPECT_EQ(counts, (Counts{2, 2, 1}));
+    testing_support::removeTree(fixture / "deep");
 }
 
 #endif

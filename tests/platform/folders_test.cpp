@@ -1,5 +1,6 @@
 // Folders through the platform seam: entries in batches, statuses relative to an open folder,
-// folder identities, a folder that is removed while it is open, and one that finds no handle.
+// folder identities, paths beyond the system's length, a folder that is removed while it is open,
+// and one that finds no handle.
 #include "platform/system.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -180,6 +183,64 @@ TEST(FolderIdentity, NamesTheFolderWhateverPathLedToIt) {
     EXPECT_EQ(idA, idToA);
     EXPECT_NE(idA, idB);
     for (os::Folder open : {parent, a, b, toA}) os::closeFolder(open);
+}
+
+// A path longer than the system looks up at once opens as the folder it names, and the working
+// folder changes to it; one that names a file or nothing does neither.
+TEST(FolderEntries, APathBeyondTheSystemsLengthOpensAsItsFolder) {
+    TempFolder folder;
+    const std::string deepest = testing_support::folderChain(folder.folder("deep"), 30, 200);
+    const std::string parent = deepest.substr(0, deepest.rfind('/'));
+    ASSERT_GT(parent.size(), 5800u);
+    const os::Folder chain = os::openFolder((folder / "deep").c_str());
+    const auto named = [chain](std::string path) {
+        // The same folder, opened a name at a time from the chain's start.
+        os::Folder at = os::duplicateFolder(chain);
+        for (std::size_t from = 0; at.isOpen() && from < path.size();) {
+            const std::size_t end = std::min(path.find('/', from), path.size());
+            const os::Folder next = os::openFolderAt(at, path.substr(from, end - from).c_str());
+            os::closeFolder(at);
+            at = next;
+            from = end + 1;
+        }
+        os::FolderIdentity id{};
+        EXPECT_TRUE(at.isOpen() && os::identifyFolder(at, id)) << "the fixture's folder does not open";
+        os::closeFolder(at);
+        return id;
+    };
+    const std::string chainStart = folder / "deep/";
+    struct Case {
+        std::string path;
+        bool opens;
+    };
+    const Case cases[] = {
+        {deepest, true},
+        {parent, true},
+        {parent + "/f29", false},      // a file
+        {parent + "/missing", false},  // nothing
+        {parent + "//" + deepest.substr(parent.size() + 1) + "/", true},  // doubled and trailing separators
+    };
+    const std::filesystem::path previous = std::filesystem::current_path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(parent.size()));
+        const os::Folder open = os::openFolder(c.path.c_str());
+        EXPECT_EQ(open.isOpen(), c.opens);
+        EXPECT_EQ(os::changeWorkingFolder(c.path.c_str()), c.opens);
+        if (!c.opens) continue;
+        std::string relative = c.path.substr(chainStart.size());
+        while (relative.ends_with('/')) relative.pop_back();
+        for (std::size_t twice; (twice = relative.find("//")) != std::string::npos;) relative.erase(twice, 1);
+        os::FolderIdentity id{}, working{};
+        const os::Folder here = os::openFolder(".");
+        EXPECT_TRUE(os::identifyFolder(open, id) && os::identifyFolder(here, working));
+        EXPECT_EQ(id, named(relative));
+        EXPECT_EQ(working, id);
+        os::closeFolder(here);
+        os::closeFolder(open);
+    }
+    std::filesystem::current_path(previous);
+    os::closeFolder(chain);
+    testing_support::removeTree(folder / "deep");
 }
 
 // A folder removed while it is open reads as ended, and its status and entries are gone.

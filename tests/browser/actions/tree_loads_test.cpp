@@ -1,5 +1,5 @@
 // The double taps of left and right Shift: the trees walked anew and toggled with the directory
-// view, dropping a filter and keeping the sorted column.
+// view, dropping a filter and keeping the sorted column, for folders at any depth.
 #include "browser/actions/tree_loads.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "state/state.h"
 #include "console/headless/headless.h"
 #include "tests/browser/listing_fixture.h"
+#include "tests/support/folder_chain.h"
 
 namespace {
 
@@ -67,6 +68,32 @@ TEST_F(TreeLoads, DoubleTapsToggleBetweenTheListingAndTheTrees) {
     for (std::int64_t i = 1; i <= 2; ++i) EXPECT_EQ(tl::FILEARRAY_TREE[i].back(), '\0');
     EXPECT_NE((con::headless::rowText(1) + con::headless::rowText(2)).find(tl::kSeparator + std::string("a.txt")), std::string::npos);
 }
+
+#ifndef _WIN32
+// Both trees of a folder whose path is longer than the system looks up at once list its folders
+// and its file.
+TEST_F(TreeLoads, TreesOfAFolderBeyondTheSystemsPathLength) {
+    const std::string deepest = testing_support::folderChain(folder.folder("deep"), 30, 200);
+    const std::string start = deepest.substr(0, deepest.rfind('/'));  // holds f29 and deepest
+    ASSERT_GT(start.size(), 5800u);
+    tl::PATHTOENGAGE = start + tl::kSeparator;
+    ASSERT_TRUE(con::changeDirectory(start));
+    loadDirectory();
+
+    tl::DOUBLE_RSHIFTKEY = 1;
+    tl::foldersTreeLoad();
+    ASSERT_EQ(tl::FILECOUNT_TREE, 2);
+    EXPECT_EQ(tl::FILEARRAY_TREE[1], start + "/" + '\0');
+    EXPECT_EQ(tl::FILEARRAY_TREE[2], deepest + "/" + '\0');
+
+    tl::DOUBLE_LSHIFTKEY = 1;
+    tl::filesTreeLoad();
+    ASSERT_EQ(tl::FILECOUNT_TREE, 1);
+    EXPECT_TRUE(tl::FILEARRAY_TREE[1].starts_with("000,000,000,000,029  [B]  "));
+    EXPECT_TRUE(tl::FILEARRAY_TREE[1].ends_with(start + "/f29" + '\0'));
+    testing_support::removeTree(folder / "deep");
+}
+#endif
 
 // The main loop offers both loads in every pass; without their double tap they do nothing.
 TEST_F(TreeLoads, NoDoubleTapNoLoad) {

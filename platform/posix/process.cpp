@@ -58,7 +58,11 @@ bool workingFolder(std::string& path) {
     return true;
 }
 
-bool changeWorkingFolder(const char* path) { return chdir(path) == 0; }
+bool changeWorkingFolder(const char* path, OpenFailure& failure) {
+    if (chdir(path) == 0) return true;
+    failure = errno == ENOENT || errno == ENOTDIR ? OpenFailure::Missing : OpenFailure::Denied;
+    return false;
+}
 
 bool writeStandardOutput(const char* bytes, std::size_t count) {
     for (std::size_t written = 0; written < count;) {

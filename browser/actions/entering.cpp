@@ -46,8 +46,8 @@ std::string parentOf(std::string folder) {
 }
 
 // The working folder, with its separator. One removed under the program has no path: the nearest
-// folder at or above `browsed`, its path, that can still be entered becomes the working one in
-// its place, quietly, so that the user can go on from there.
+// folder that can still be entered at or above `browsed`, the path it had, becomes the working
+// one in its place, quietly, so that the user can go on from there.
 std::string workingFolderOrNearestAbove(const std::string& browsed) {
     std::string path = con::currentDirectory();
     for (std::string folder = browsed; path.empty() && !folder.empty(); folder = parentOf(folder)) {

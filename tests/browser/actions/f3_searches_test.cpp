@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "state/state.h"
@@ -145,7 +146,9 @@ TEST_F(F3Search, AKeyStopsTheSearchThroughALargeFile) {
     const std::string path = folder.file("big.bin");
     constexpr std::int64_t kNeedleLine = 100'000;
     std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).seekp((kNeedleLine - 1) * 64 + 10) << "needle";
-    std::filesystem::resize_file(path, std::uintmax_t{1} << 40);
+    std::error_code error;
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 40, error);
+    if (error) GTEST_SKIP() << "the file system of " << folder.path() << " holds no file of 1 TB: " << error.message();
     struct Case {
         std::string keys;
         Position stop;

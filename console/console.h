@@ -204,7 +204,8 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
 std::int64_t fileLength(int fileNumber);
 void closeFile(int fileNumber);
 
-// Makes the folder the working one; false, after the error dialog, when it cannot be entered.
+// Makes the folder the working one; false, after the error dialog, when it cannot be entered:
+// "Path not found" when no folder is there, "Path/File access error" when it is refused.
 bool changeDirectory(const std::string& path);
 // The working directory; empty when it cannot be had (removed, say).
 std::string currentDirectory();

@@ -159,9 +159,11 @@ void closeAllFiles() {
     openFiles().clear();
 }
 
+// A folder that is there but refused is an access error, not a missing path.
 bool changeDirectory(const std::string& path) {
-    if (os::changeWorkingFolder(path.c_str())) return true;
-    raiseError(Error::PathNotFound, path);
+    os::OpenFailure failure = os::OpenFailure::Missing;
+    if (os::changeWorkingFolder(path.c_str(), failure)) return true;
+    raiseError(failure == os::OpenFailure::Missing ? Error::PathNotFound : Error::PathFileAccess, path);
     return false;
 }
 

@@ -141,7 +141,13 @@ std::string executableFolder();
 // False when it cannot be had (removed while it was the working one, say); the path is then the
 // name the folder had, where the system still knows it, and else empty.
 bool workingFolder(std::string& path);
-bool changeWorkingFolder(const char* path);
+// Makes the folder the working one; false and the reason when it cannot be: Missing when the path
+// names no folder (nothing there, or a file), Denied when the folder is there but refused.
+bool changeWorkingFolder(const char* path, OpenFailure& failure);
+inline bool changeWorkingFolder(const char* path) {
+    OpenFailure failure;
+    return changeWorkingFolder(path, failure);
+}
 
 // Writes all bytes to standard output; false when it takes no more.
 bool writeStandardOutput(const char* bytes, std::size_t count);

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "core/number_texts.h"
 #include "platform/separators.h"
+#include "platform/system.h"
 #include "screen/status_row.h"
 
 namespace tl {
@@ -37,12 +38,30 @@ std::int64_t hexLineCount(std::int64_t length) {
     return std::max<std::int64_t>(length / kHexLineBytes + (length % kHexLineBytes != 0 ? 1 : 0), 1);
 }
 
+// The folder above `folder`, both with their separator; empty above a root.
+std::string parentOf(std::string folder) {
+    folder.pop_back();
+    const std::size_t cut = folder.rfind(kSeparator);
+    return cut == std::string::npos ? std::string() : folder.substr(0, cut + 1);
+}
+
+// The working folder, with its separator. One removed under the program has no path: the nearest
+// folder that can still be entered at or above `browsed`, the path it had, becomes the working
+// one in its place, quietly, so that the user can go on from there.
+std::string workingFolderOrNearestAbove(const std::string& browsed) {
+    std::string path = con::currentDirectory();
+    for (std::string folder = browsed; path.empty() && !folder.empty(); folder = parentOf(folder)) {
+        if (os::changeWorkingFolder(folder.c_str())) path = con::currentDirectory();
+    }
+    return withSeparator(path);
+}
+
 // A folder that cannot be entered raises the runtime's dialog; after "continue" the working
-// folder is the one browsed, which is listed again.
+// folder is the one browsed, which is listed again, or the nearest above it if it has gone.
 void enterFolder(const std::string& name) {
     WHICHCOLUMNISSORTED = 0;
     con::changeDirectory(name + kSeparator);
-    PATHTOENGAGE = withSeparator(con::currentDirectory());
+    PATHTOENGAGE = workingFolderOrNearestAbove(PATHTOENGAGE);
     // The title counts the list window's rows, without the status row that start-up's titles add.
     con::setTitle("Treloom, " + std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW) + ", revision " + REVISION +
                   "; Directory: " + PATHTOENGAGE);

@@ -1,8 +1,9 @@
 // The plain-text searches of F3: the clipboard's first line with left Shift, the last pattern
 // applied with left Alt. Each waits for F3 to be let go, then seeks the text as part of each line
-// below the cursor, case-sensitively.
+// below the cursor, case-sensitively; a key typed meanwhile stops it where it started.
 #include "browser/actions/f3_searches.h"
 
+#include <cstdint>
 #include <string>
 
 #include "browser/actions/action_basics.h"
@@ -29,6 +30,9 @@ void waitForF3Release() {
     }
     con::display();
     ISF3RELEASED_FLAG = 0;
+    // F3 and its repeats are typed keys too: only a key typed once the search runs may stop it.
+    while (!con::typedKey().empty()) {
+    }
 }
 
 // The clipboard's first line, without the carriage return of a CR LF line end.
@@ -52,8 +56,11 @@ void showStop() {
     con::display();
 }
 
-// Down the view, drawing nothing, to the next line that holds F3PATTERN or to the last line.
+// Down the view, drawing nothing, to the next line that holds F3PATTERN or to the last line. A
+// view can be billions of lines long (a large file in the file view): a key typed meanwhile, which
+// is taken, stops the search with the cursor line back where it was.
 void seekDownward() {
+    const std::int64_t line = CURRENTLINE, row = CRY, frame = FILE_FRAME_Y;
     while (CURRENTLINE < FILECOUNT) {
         stepLineDown();
         THENEWCL = shownLine(CURRENTLINE);
@@ -64,6 +71,13 @@ void seekDownward() {
         if (CURRENTLINE == FILECOUNT) {
             showStop();
             soundCue(kCueC);
+            return;
+        }
+        if (!con::typedKey().empty()) {
+            CURRENTLINE = line;
+            CRY = row;
+            FILE_FRAME_Y = frame;
+            showStop();
             return;
         }
     }

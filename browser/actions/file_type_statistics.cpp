@@ -26,7 +26,6 @@ constexpr std::int64_t kPanelColour = 2;
 constexpr std::int64_t kPanelTop = 3;
 constexpr std::int64_t kPanelLeft = 3;
 constexpr std::int64_t kPanelBottom = 46;
-constexpr std::int64_t kPanelRight = 65;
 constexpr std::int64_t kFirstRow = 5;  // the row of the first pattern
 constexpr std::int64_t kRowColumn = 5;
 
@@ -44,7 +43,7 @@ std::string tallyRow(const std::string& pattern, const FileTypeTally& tally) {
 }  // namespace
 
 void showFileTypeStatistics() {
-    DRAWBOXSHADOWINFO(kPanelColour, kPanelTop, kPanelLeft, kPanelBottom, kPanelRight,
+    DRAWBOXSHADOWINFO(kPanelColour, kPanelTop, kPanelLeft, kPanelBottom, statisticsPanelRight,
                       "Popular File Types Statistics (within the whole list)");
     std::vector<FileTypeTally> tallies(POPULARFORMATS.items.size());
     tallyFileTypes(FILEARRAY_TREE, POPULARFORMATS.items, tallies);

@@ -2,7 +2,12 @@
 // files of the tree read last and their bytes, and stays until the user dismisses it.
 #pragma once
 
+#include <cstdint>
+
 namespace tl {
+
+// The panel's last column; its shadow falls one column right of it.
+inline constexpr std::int64_t statisticsPanelRight = 65;
 
 // Draws the panel, tallies the tree read last against POPULARFORMATS and prints one row per
 // pattern, then shows the done status of the right hold. The tree is FILEARRAY_TREE as the last

@@ -6,6 +6,7 @@
 
 #include "browser/actions/action_basics.h"
 #include "browser/actions/file_type_statistics.h"
+#include "browser/actions/side_panel.h"
 #include "browser/listing_model.h"
 #include "state/detected_input.h"
 #include "state/geometry.h"
@@ -32,6 +33,8 @@ void flipViewOnRightHold() {
         // The panel may have stayed up for long: what ended the wait is fresh input.
         markActivity();
         viewReset();
+        // The list is repainted; what the panel and its shadow left on the side panel is not.
+        if (reachesSidePanel(statisticsPanelRight + 1)) redrawSidePanel();
     }
     showDone(kStatus);
     soundCue(kCueG);

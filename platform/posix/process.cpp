@@ -59,12 +59,16 @@ bool workingFolder(std::string& path) {
 }
 
 // A path longer than the system looks up at once is entered through a folder opened by it.
-bool changeWorkingFolder(const char* path) {
-    if (chdir(path) == 0) return true;
-    if (errno != ENAMETOOLONG) return false;
-    const Folder folder = openFolder(path);
-    const bool changed = folder.isOpen() && fchdir(static_cast<int>(folder.handle)) == 0;
-    closeFolder(folder);
+bool changeWorkingFolder(const char* path, OpenFailure& failure) {
+    bool changed = chdir(path) == 0;
+    if (!changed && errno == ENAMETOOLONG) {
+        const Folder folder = openFolder(path);
+        changed = folder.isOpen() && fchdir(static_cast<int>(folder.handle)) == 0;
+        const int reason = errno;
+        closeFolder(folder);
+        errno = reason;
+    }
+    if (!changed) failure = errno == ENOENT || errno == ENOTDIR ? OpenFailure::Missing : OpenFailure::Denied;
     return changed;
 }
 

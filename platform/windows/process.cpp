@@ -69,9 +69,15 @@ bool workingFolder(std::string& path) {
 }
 
 // A folder past the old limit is entered by its long form.
-bool changeWorkingFolder(const char* path) {
+bool changeWorkingFolder(const char* path, OpenFailure& failure) {
     const std::wstring full = windows::fullPath(path);
-    return !full.empty() && SetCurrentDirectoryW(windows::systemPath(full).c_str()) != 0;
+    if (!full.empty() && SetCurrentDirectoryW(windows::systemPath(full).c_str()) != 0) return true;
+    const DWORD error = full.empty() ? ERROR_PATH_NOT_FOUND : GetLastError();
+    // A file named as a folder is "not a directory": no folder is there either.
+    failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY
+                  ? OpenFailure::Missing
+                  : OpenFailure::Denied;
+    return false;
 }
 
 // Past the C runtime, whose text mode would write each line feed as CR LF.

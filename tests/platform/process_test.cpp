@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -12,7 +13,9 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -47,6 +50,31 @@ TEST_F(WorkingFolder, FollowsEachChangeAndRefusesAMissingFolder) {
     EXPECT_FALSE(os::changeWorkingFolder((folder / "missing").c_str()));
     ASSERT_TRUE(os::workingFolder(path));
     EXPECT_EQ(path, real);
+}
+
+// The reason a folder is not entered: Missing where no folder is, whether nothing or a file is
+// there; Denied for a folder whose search permission is taken away.
+TEST_F(WorkingFolder, TellsWhyAFolderIsNotEntered) {
+    TempFolder folder;
+    struct Case {
+        std::string path;
+        os::OpenFailure reason;
+    };
+    std::vector<Case> cases = {{folder / "missing", os::OpenFailure::Missing},
+                               {folder.file("file.txt", "f"), os::OpenFailure::Missing}};
+#ifndef _WIN32
+    const std::string locked = folder.folder("locked");
+    ASSERT_EQ(chmod(locked.c_str(), 0600), 0);
+    cases.push_back({locked, os::OpenFailure::Denied});
+    const testing_support::WithoutFileOverride asAnyUser;
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        os::OpenFailure reason = os::OpenFailure::NoMemory;
+        EXPECT_FALSE(os::changeWorkingFolder(c.path.c_str(), reason));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(std::filesystem::current_path(), previous);
+    }
 }
 
 // POSIX systems alone let the working folder be removed, and the pipe below is theirs.

@@ -435,16 +435,18 @@ TEST_F(Entering, ShownFileStaysOpenUntilTheNextOpens) {
 }
 
 // A listed folder that cannot be entered, because it has gone or lacks search permission: the
-// runtime's dialog, and after "continue" the same folder listed again from its first line under
+// runtime's dialog, "Path not found" for the one gone, "Path/File access error" for the one that
+// is there but refused; after "continue" the same folder listed again from its first line under
 // the directory title, without the sorted-column marker, the done status naming the trigger.
 TEST_F(Entering, FolderThatCannotBeEnteredIsListedAgain) {
     struct Case {
         const char* name;
         bool removed;  // else its search permission is taken away
+        const char* error;
     };
-    std::vector<Case> cases = {{"gone", true}};
+    std::vector<Case> cases = {{"gone", true, "Path not found"}};
 #ifndef _WIN32
-    cases.push_back({"locked", false});
+    cases.push_back({"locked", false, "Path/File access error"});
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -467,7 +469,7 @@ TEST_F(Entering, FolderThatCannotBeEnteredIsListedAgain) {
 #endif
         }
         ASSERT_EQ(headless::dialogs().size(), dialogs + 1);
-        EXPECT_EQ(headless::dialogs().back().message, "Path not found: " + std::string(c.name) + tl::kSeparator);
+        EXPECT_EQ(headless::dialogs().back().message, c.error + (": " + std::string(c.name)) + tl::kSeparator);
         EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
         EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + folder.path() + tl::kSeparator);
@@ -549,27 +551,6 @@ TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
     // The deep folder is removed by a short path, as its full path is too long.
     std::filesystem::current_path(deep);
     std::filesystem::remove_all(longName);
-}
-
-#endif
-
-// Windows keeps a folder that is in use from removal.
-#ifndef _WIN32
-
-// "." of a folder removed while it is browsed still enters, but the folder has no path any more:
-// no folder is browsed, and the listing is its five footer lines with an empty path.
-TEST_F(Entering, DotOfARemovedFolderListsNoFolder) {
-    folder.folder("doomed");
-    list(folder / "doomed");
-    std::filesystem::remove(folder / "doomed");
-    cursorOn(".");
-    releaseEnter();
-    EXPECT_TRUE(headless::dialogs().empty());
-    EXPECT_EQ(tl::PATHTOENGAGE, "");
-    EXPECT_EQ(tl::POSIX_FILEDIRCOUNT, 0);
-    EXPECT_EQ(tl::FILECOUNT, 5);
-    EXPECT_EQ(tl::FILEARRAY[2], "Path:        ");
-    EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: ");
 }
 
 #endif

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "core/file_view_lines.h"
 #include "tests/browser/search_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -131,6 +136,45 @@ TEST_F(F3Search, LeftAltRepeatsTheLastSearchAsPlainText) {
     EXPECT_EQ(browse(f3With(kLeftAlt)), 3);
     EXPECT_EQ(tl::CURRENTLINE, 5);
     EXPECT_EQ(tl::F3PATTERN, "notes.txt");
+}
+
+// A terabyte file in the file view, sparse but for "needle" in line 100,000: both searches take
+// a key typed while they run (Esc or any other) as the end of it, with the cursor line back where
+// it stood, two virtual seconds in; untouched, the search walks on to the needle.
+TEST_F(F3Search, AKeyStopsTheSearchThroughALargeFile) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.file("big.bin");
+    constexpr std::int64_t kNeedleLine = 100'000;
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).seekp((kNeedleLine - 1) * 64 + 10) << "needle";
+    std::error_code error;
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 40, error);
+    if (error) GTEST_SKIP() << "the file system of " << folder.path() << " holds no file of 1 TB: " << error.message();
+    struct Case {
+        std::string keys;
+        Position stop;
+    };
+    const Position start{20, 14, 7};
+    const Case cases[] = {
+        {f3With(kLeftShift) + script({"wait 2", "tap 27"}), start},
+        {f3With(kLeftAlt) + script({"wait 2", "tap 32"}), start},
+        {f3With(kLeftShift) + script({"wait 200"}), {kNeedleLine, 14, kNeedleLine - 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        freshBrowser(kDirectory, smallTree());
+        showFile(path);
+        ASSERT_EQ(tl::FILECOUNT, std::int64_t{1} << 34);
+        tl::CURRENTLINE = start.line;
+        tl::CRY = tl::CRYOLD = start.row;
+        tl::FILE_FRAME_Y = start.frame;
+        tl::CURRENTWORD = "needle";
+        // A run of the program closes its files at its end: the line is read while it is open.
+        const std::string stopLine = trimmed(tl::GETHEXLINE(c.stop.line).substr(0, kColumns));
+        EXPECT_EQ(browse(script({"clipboard needle"}) + c.keys), 3);
+        EXPECT_EQ(position(), c.stop);
+        EXPECT_EQ(inverseRows(), std::vector<int>{14});
+        EXPECT_EQ(trimmed(con::headless::rowText(14)), stopLine);
+    }
 }
 
 }  // namespace

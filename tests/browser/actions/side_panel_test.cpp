@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "browser/actions/filter.h"
+#include "browser/actions/right_hold.h"
 #include "browser/actions/search.h"
 #include "browser/listing_model.h"
 #include "state/state.h"
@@ -419,9 +420,9 @@ TEST_F(SidePanel, ClicksMadeWhileThePanelWasShownNeverPairIntoADoubleClick) {
     EXPECT_FALSE(doneStatusShows("Double_LeftClick"));
 }
 
-// In a window of 100 columns the search and filter panels and a drag's trail reach onto the shown
-// panel; once they are gone the panel looks as it did, while the list beside it is repainted by
-// its own rules.
+// In a window of 100 columns the search and filter panels, the statistics panel of a right hold
+// into the tree and a drag's trail reach onto the shown panel; once they are gone the panel looks
+// as it did, while the list beside it is repainted by its own rules.
 TEST(SidePanelInA100ColumnWindow, LooksAsItDidOnceWhatWasDrawnOverItIsGone) {
     struct Case {
         const char* name;
@@ -437,6 +438,8 @@ TEST(SidePanelInA100ColumnWindow, LooksAsItDidOnceWhatWasDrawnOverItIsGone) {
          [&](pointer_test::Passes&) { panelAction(tl::searchOnBackquote, tl::ISTILDERELEASED, "type *\ntap 96\n"); }},
         {"the filter panel",
          [&](pointer_test::Passes&) { panelAction(tl::filterOnSlash, tl::ISSLASHRELEASED, "type *\ntap 47\n"); }},
+        {"the statistics panel",
+         [&](pointer_test::Passes&) { panelAction(tl::flipViewOnRightHold, tl::rightHoldFired, "wait 1\ntap 32\n"); }},
         {"a drag's trail",
          [](pointer_test::Passes& pointer) {
              pointer.moveTo(50, 10);

@@ -156,6 +156,7 @@ void XSession::requestClose(unsigned long window) const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(connection, window, False, NoEventMask, &event);
+    XSync(connection, False);
     XCloseDisplay(connection);
 }
 

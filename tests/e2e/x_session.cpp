@@ -4,7 +4,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -79,9 +78,6 @@ Process::~Process() {
     testing_support::stopProcess(pid_);
     afterProgram();
 }
-
-void Process::suspend() const { kill(pid_, SIGSTOP); }
-void Process::resume() const { kill(pid_, SIGCONT); }
 
 int Process::waitForExit(std::chrono::milliseconds limit) {
     int status = 0;

@@ -41,9 +41,6 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    // Stops the program where it is, as a loaded machine may hold it up, and lets it go on.
-    void suspend() const;
-    void resume() const;
     // The exit status once the program has ended within `limit`; -1 if it has not.
     int waitForExit(std::chrono::milliseconds limit);
     // What the program has written so far on standard output, and on standard error.

@@ -1,11 +1,15 @@
 // Quitting in the real window ends the program within a second and the process with status 0.
-// The second is the program's own part, up to its end: from the moment it saw the last key, as
-// its key-down report's end line tells, or from the close request. The system's teardown of the
-// process after that took up to a second more on a loaded machine, so it is only awaited.
+// The keys are timed on the program's own clock, up to its end: from the pass that saw the last of
+// them, as its key-down report's end line tells. The close request, which the window's thread takes
+// and the report does not see, is timed on this process's clock, from the moment the server has it
+// until the end line is read here, and so its second is scaled with the build under test, as the
+// waits are. The system's teardown of the process after that took up to a second more on a loaded
+// machine, so it is only awaited.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/browser_window.h"
@@ -30,6 +34,8 @@ struct Quit {
     bool closeRequest;      // the window manager's close request; else the keys below, held
     e2e::PolledKey keys[2];
 };
+// Named by its way alone: the listed test names hold no addresses.
+void PrintTo(const Quit& quit, std::ostream* out) { *out << quit.name; }
 
 class QuitTest : public BrowserWindowTest, public ::testing::WithParamInterface<Quit> {};
 
@@ -40,9 +46,10 @@ TEST_P(QuitTest, EndsTheProcess) {
     ASSERT_TRUE(titleBecomes(window, finalTitle()));
     ASSERT_TRUE(screenShows(window, "e2e-fixture.txt"));
 
-    const auto asked = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point asked;
     if (quit.closeRequest) {
         session_->requestClose(window);
+        asked = std::chrono::steady_clock::now();
     } else {
         session_->focus(window);
         // Held until the program ends: it tests the keys as held, once a pass.
@@ -51,10 +58,12 @@ TEST_P(QuitTest, EndsTheProcess) {
     long long sinceLastKey = -1;
     ASSERT_TRUE(e2e::eventually([&] { return (sinceLastKey = reportedEnd(browser_->keyDownReport())) >= 0; }))
         << "no end line; the key-down report:\n" << browser_->keyDownReport();
-    const auto ended = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - asked);
-    // The keys are timed by the program's own clock; the close request, which the window's thread
-    // takes, by this one.
-    EXPECT_LE(quit.closeRequest ? ended.count() : sinceLastKey, kQuitBound.count());
+    if (quit.closeRequest) {
+        const auto took = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - asked);
+        EXPECT_LE(took.count(), (kQuitBound * e2e::slowdown).count());
+    } else {
+        EXPECT_LE(sinceLastKey, kQuitBound.count());
+    }
     EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 

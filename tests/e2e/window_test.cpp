@@ -1,7 +1,7 @@
 // The program treloom in a real window under Xvfb: the title after start-up, a window of its size
 // in cells times the font's cell size, the start-up's wait with its resize text ended by a key or
-// a wheel notch, Alt+Enter's full screen (the server's screen is 1920 x 1080), the window
-// manager's close request ending the process with status 0, and folders of any name.
+// a wheel notch, and folders of any name. Full screen and quitting are tested in resize_test.cpp
+// and quit_test.cpp.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/browser_window.h"
@@ -57,27 +57,6 @@ TEST_F(BrowserWindowTest, WithoutSettingsAWheelNotchEndsTheWait) {
     session_->focus(window);
     session_->run("xdotool mousemove --window " + std::to_string(window) + " 100 100 click 5");
     EXPECT_TRUE(titleBecomes(window, finalTitle())) << session_->windowTitle(window);
-}
-
-TEST_F(BrowserWindowTest, AltEnterSwitchesFullScreenAndBack) {
-    const unsigned long window = startBrowser(true);
-    ASSERT_NE(window, 0u) << browser_->errors();
-    ASSERT_TRUE(titleBecomes(window, finalTitle()));
-
-    session_->focus(window);
-    session_->run("xdotool key alt+Return");
-    EXPECT_TRUE(e2e::eventually([&] { return session_->windowSize(window) == "1920x1080"; })) << session_->windowSize(window);
-    session_->run("xdotool key alt+Return");
-    EXPECT_TRUE(e2e::eventually([&] { return session_->windowSize(window) == "1488x784"; })) << session_->windowSize(window);
-}
-
-TEST_F(BrowserWindowTest, CloseRequestEndsTheProgramWithStatusZero) {
-    const unsigned long window = startBrowser(true);
-    ASSERT_NE(window, 0u) << browser_->errors();
-    ASSERT_TRUE(titleBecomes(window, finalTitle()));
-
-    session_->requestClose(window);
-    EXPECT_EQ(browser_->waitForExit(e2e::patience), 0) << browser_->errors();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -80,9 +79,6 @@ Process::~Process() {
     afterProgram();
 }
 
-void Process::suspend() const { kill(pid_, SIGSTOP); }
-void Process::resume() const { kill(pid_, SIGCONT); }
-
 int Process::waitForExit(std::chrono::milliseconds limit) {
     int status = 0;
     const bool ended = eventually([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
@@ -156,6 +152,7 @@ void XSession::requestClose(unsigned long window) const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(connection, window, False, NoEventMask, &event);
+    XSync(connection, False);
     XCloseDisplay(connection);
 }
 

@@ -16,9 +16,14 @@ namespace e2e {
 // Which of the tools these tests need is missing from PATH; empty when all are there.
 std::string missingTools();
 
+// How many times slower than the plain Linux build's the programs under test run (the build sets
+// it: more under the sanitizers and under wine); a bound that a test times on its own clock, from
+// outside the program, is scaled by it.
+inline constexpr int slowdown = TRELOOM_E2E_SLOWDOWN;
+
 // How long a test waits for the program to show or do something before it fails: what a start-up
-// may take on a loaded machine, in the build under test (the build sets it: longer under the
-// sanitizers and under wine). Waiting longer costs nothing while the tests pass.
+// may take on a loaded machine, in the build under test (the build sets it, scaled like the
+// bounds). Waiting longer costs nothing while the tests pass.
 inline constexpr std::chrono::seconds patience{TRELOOM_E2E_PATIENCE_SECONDS};
 
 // Polls `condition` every 50 ms until it holds or `limit` has passed; its last answer.
@@ -36,9 +41,6 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    // Stops the program where it is, as a loaded machine may hold it up, and lets it go on.
-    void suspend() const;
-    void resume() const;
     // The exit status once the program has ended within `limit`; -1 if it has not.
     int waitForExit(std::chrono::milliseconds limit);
     // What the program has written so far on standard output, and on standard error.
@@ -70,7 +72,8 @@ public:
     void sendKey(int keyCode, bool down) const;
     // Gives the window the keyboard focus (there is no window manager to do it).
     void focus(unsigned long window) const;
-    // The window manager's close request (WM_DELETE_WINDOW), as a window manager sends it.
+    // The window manager's close request (WM_DELETE_WINDOW), as a window manager sends it; the
+    // server has it when this returns.
     void requestClose(unsigned long window) const;
 
 private:

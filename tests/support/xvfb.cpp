@@ -17,7 +17,9 @@ namespace testing_support {
 
 namespace {
 
-constexpr int startPatienceMilliseconds = 20'000;
+// Xvfb took over 20 s to start beside two dozen busy loops; a longer wait costs nothing while it
+// starts in time, and stays below the window tests' CTest timeout.
+constexpr int startPatienceMilliseconds = 120'000;
 constexpr auto stopPatience = std::chrono::seconds(5);
 
 // Xvfb removes its socket and lock file only when it is asked to end; a server that does not end
@@ -60,7 +62,7 @@ Xvfb::Xvfb() {
     close(channel[0]);
     if (number.empty() || c != '\n') {
         stopServer(server_);
-        throw std::runtime_error("Xvfb did not start within 20 s");
+        throw std::runtime_error("Xvfb did not start within 120 s");
     }
     display_ = ":" + number;
 }

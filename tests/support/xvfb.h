@@ -10,7 +10,7 @@ namespace testing_support {
 
 class Xvfb {
 public:
-    // Starts the server; throws std::runtime_error when it is not up within 20 s.
+    // Starts the server; throws std::runtime_error when it is not up within 120 s.
     Xvfb();
     // Stops it, killing it when it does not end in time.
     ~Xvfb();

@@ -2,6 +2,7 @@
 // whatever the message's length and however small the page.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/window/dialog.h"
@@ -9,9 +10,12 @@
 namespace {
 
 struct DialogCase {
+    const char* name;
     int columns, rows;
     std::string message;
 };
+// Named by its case alone: the listed test names hold no addresses.
+void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.name; }
 
 class DialogLayout : public ::testing::TestWithParam<DialogCase> {};
 
@@ -38,8 +42,9 @@ TEST_P(DialogLayout, ButtonsLieInsideTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, DialogLayout,
-                         ::testing::Values(DialogCase{100, 31, ""}, DialogCase{100, 31, "Path not found"},
-                                           DialogCase{186, 49, "Path not found: " + std::string(200, 'x')},
-                                           DialogCase{1, 1, "File not found"}));
+                         ::testing::Values(DialogCase{"Empty", 100, 31, ""}, DialogCase{"Short", 100, 31, "Path not found"},
+                                           DialogCase{"WiderThanThePage", 186, 49, "Path not found: " + std::string(200, 'x')},
+                                           DialogCase{"OnOnePageCell", 1, 1, "File not found"}),
+                         [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 // at once with a failure that standard error names in one line.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/browser_window.h"
@@ -16,6 +17,8 @@ struct Gone {
     int status;
     bool lostDisplay;     // standard error names the lost display; else it stays empty
 };
+// Named by its way alone: the listed test names hold no addresses.
+void PrintTo(const Gone& gone, std::ostream* out) { *out << gone.name; }
 
 class WindowGoneTest : public e2e::BrowserWindowTest, public ::testing::WithParamInterface<Gone> {};
 

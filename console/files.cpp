@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -26,6 +27,12 @@ std::map<int, OpenFile>& openFiles() {
 
 std::int64_t& reservationLimit() {
     static std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+    return limit;
+}
+
+// The limit that the next release of memory sets; empty when a release leaves the limit alone.
+std::optional<std::int64_t>& limitOnRelease() {
+    static std::optional<std::int64_t> limit;
     return limit;
 }
 
@@ -166,11 +173,20 @@ MemoryBlock reserveMemory(std::int64_t size) {
     return MemoryBlock{data, size};
 }
 
-void limitReservations(std::int64_t bytes) { reservationLimit() = bytes; }
+void limitReservations(std::int64_t bytes) {
+    reservationLimit() = bytes;
+    limitOnRelease().reset();
+}
+
+void limitReservationsOnRelease(std::int64_t bytes) { limitOnRelease() = bytes; }
 
 void freeMemory(MemoryBlock& block) {
     os::releaseAddressSpace(block.data, block.size);
     block = {};
+    if (limitOnRelease()) {
+        reservationLimit() = *limitOnRelease();
+        limitOnRelease().reset();
+    }
 }
 
 }  // namespace con

@@ -88,6 +88,25 @@ TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
 
 #endif
 
+// The address space is short: the pool that fits, 32 MB, is released to be reserved at half
+// that size, and another thread takes part of the room first. The halving goes on, and the pool
+// is the largest that still fits.
+TEST(PathPoolTest, RoomTakenWhileThePoolShrinksShrinksItFurther) {
+    tl::resetState();
+    con::headless::reset();
+    con::headless::refuseMemoryAbove(std::int64_t{64} << 20);
+    con::headless::refuseMemoryAboveOnRelease(std::int64_t{16} << 20);
+    testing::internal::CaptureStderr();
+    tl::reservePathPool(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot reserve 1073741824 bytes for the path pool; reserved 8388608\n");
+    ASSERT_NE(tl::MHANDLEXMM, nullptr);
+    EXPECT_EQ(tl::POOLTOHOUSEPATHS_MAXSIZE, std::int64_t{8} << 20);
+    EXPECT_EQ(tl::treeLinesPool, tl::MHANDLEXMM + tl::POOLTOHOUSEPATHS_MAXSIZE);
+    con::MemoryBlock block{tl::MHANDLEXMM, 2 * tl::POOLTOHOUSEPATHS_MAXSIZE};
+    con::freeMemory(block);
+    con::headless::reset();
+}
+
 // Address space for no pool at all: start-up says so plainly and the run ends with status 1,
 // after the runtime's dialog, with nothing listed.
 TEST(PathPoolTest, NoAddressSpaceForAPoolEndsTheRunSayingSo) {

@@ -16,7 +16,9 @@ namespace {
 
 // The largest count of GB whose byte size still fits the pool's 64-bit capacity.
 constexpr std::int64_t maxGigabytes = (std::int64_t{1} << 33) - 1;
-constexpr std::int64_t smallestPool = std::int64_t{1} << 20;
+// Where the halving stops looking for address space; a pool found short of the size asked is
+// halved once more, so the smallest pool taken is half of it.
+constexpr std::int64_t smallestTried = std::int64_t{1} << 20;
 
 // One block for both halves of a pool of `size` bytes; empty when the address space is not there.
 con::MemoryBlock reserveHalves(std::int64_t size) {
@@ -46,15 +48,19 @@ void reservePathPool(std::int64_t gigabytes) {
     const std::int64_t asked = gigabytes << 30;
     std::int64_t size = asked;
     con::MemoryBlock block = reserveHalves(size);
-    while (block.data == nullptr && size > smallestPool) {
+    while (block.data == nullptr && size > smallestTried) {
         size /= 2;
         block = reserveHalves(size);
     }
     if (block.data != nullptr && size != asked) {
         // The address space is short: the rest of the program gets as much of it as the pool took.
+        // The window's thread may take some of what is released before the half is reserved; the
+        // halving then goes on.
         con::freeMemory(block);
-        size /= 2;
-        block = reserveHalves(size);
+        do {
+            size /= 2;
+            block = reserveHalves(size);
+        } while (block.data == nullptr && size > smallestTried / 2);
     }
     if (block.data == nullptr) {
         std::fprintf(stderr, "cannot reserve %lld bytes for the path pool, nor even %lld\n", static_cast<long long>(asked),

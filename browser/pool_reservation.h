@@ -15,9 +15,10 @@ std::int64_t poolGigabytes(const std::string& line4);
 
 // Reserves the pool, twice the size in one block: MHANDLEXMM and treeLinesPool, each of
 // POOLTOHOUSEPATHS_MAXSIZE bytes. When the address space is not there, the size is halved until a
-// reservation succeeds, and then halved once more, so that the rest of the program finds room;
-// a message on standard error says so. Throws std::bad_alloc when not even a small pool can be
-// had, which the console runtime reports as out of memory.
+// reservation succeeds, and then halved once more, so that the rest of the program finds room
+// (further, should another thread take that room first); a message on standard error says so.
+// Throws std::bad_alloc when not even a small pool can be had, which the console runtime reports
+// as out of memory.
 void reservePathPool(std::int64_t gigabytes);
 
 }  // namespace tl

@@ -52,8 +52,11 @@ void setStartDirectory(std::string directory);
 void resetRuntime();
 void resetLimiter();
 void resetPaletteRegisters();
-// Memory reservations larger than `bytes` fail, as when the address space is used up;
-// resetRuntime lifts the limit.
+// Memory reservations larger than `bytes` fail, as when the address space is used up; a limit
+// set for the next release is dropped. resetRuntime lifts the limit.
 void limitReservations(std::int64_t bytes);
+// From the next release of memory on, reservations larger than `bytes` fail, as when another
+// thread takes the address space freed at once.
+void limitReservationsOnRelease(std::int64_t bytes);
 
 }  // namespace con

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -38,6 +39,12 @@ std::int64_t& reservationLimit() {
     closeAllFiles();
     std::fflush(stdout);
     std::_Exit(1);
+}
+
+// The limit that the next release of memory sets; empty when a release leaves the limit alone.
+std::optional<std::int64_t>& limitOnRelease() {
+    static std::optional<std::int64_t> limit;
+    return limit;
 }
 
 OpenFile* find(int fileNumber) {
@@ -180,11 +187,20 @@ MemoryBlock reserveMemory(std::int64_t size) {
     return MemoryBlock{data, size};
 }
 
-void limitReservations(std::int64_t bytes) { reservationLimit() = bytes; }
+void limitReservations(std::int64_t bytes) {
+    reservationLimit() = bytes;
+    limitOnRelease().reset();
+}
+
+void limitReservationsOnRelease(std::int64_t bytes) { limitOnRelease() = bytes; }
 
 void freeMemory(MemoryBlock& block) {
     os::releaseAddressSpace(block.data, block.size);
     block = {};
+    if (limitOnRelease()) {
+        reservationLimit() = *limitOnRelease();
+        limitOnRelease().reset();
+    }
 }
 
 }  // namespace con

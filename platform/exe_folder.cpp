@@ -1,31 +1,24 @@
 // EXEFOLDER's cut of the module path and the resource folder made of it; the Windows build hands
-// them GetModuleFileNameW, the tests bytes too.
+// them GetModuleFileNameW.
 #include "platform/exe_folder.h"
 
 #include <string_view>
 
-namespace tl {
+namespace os {
 
-template <class Char>
-std::basic_string<Char> EXEFOLDER(ModulePathReader<Char> readModulePath) {
-    std::basic_string<Char> buffer(kModulePathBufferSize, Char(' '));
+std::wstring EXEFOLDER(ModulePathReader readModulePath) {
+    std::wstring buffer(kModulePathBufferSize, L' ');
     const std::uint32_t copied = readModulePath(buffer.data(), kModulePathBufferSize);
     if (copied == 0) return {};
-    const std::basic_string_view<Char> path(buffer.data(), copied < kModulePathBufferSize ? copied : kModulePathBufferSize);
-    const std::size_t last = path.rfind(Char('\\'));
-    return last == std::basic_string_view<Char>::npos ? std::basic_string<Char>() : std::basic_string<Char>(path.substr(0, last + 1));
+    const std::wstring_view path(buffer.data(), copied < kModulePathBufferSize ? copied : kModulePathBufferSize);
+    const std::size_t last = path.rfind(L'\\');
+    return last == std::wstring_view::npos ? std::wstring() : std::wstring(path.substr(0, last + 1));
 }
 
-template <class Char>
-std::basic_string<Char> resourceFolder(ModulePathReader<Char> readModulePath) {
-    std::basic_string<Char> folder = EXEFOLDER(readModulePath);
-    if (!folder.ends_with(Char('\\'))) folder += Char('\\');
+std::wstring resourceFolder(ModulePathReader readModulePath) {
+    std::wstring folder = EXEFOLDER(readModulePath);
+    if (!folder.ends_with(L'\\')) folder += L'\\';
     return folder;
 }
 
-template std::string EXEFOLDER(ModulePathReader<char>);
-template std::wstring EXEFOLDER(ModulePathReader<wchar_t>);
-template std::string resourceFolder(ModulePathReader<char>);
-template std::wstring resourceFolder(ModulePathReader<wchar_t>);
-
-}  // namespace tl
+}  // namespace os

@@ -356,6 +356,7 @@ void setLocks(bool capsLock, bool numLock) {
 }
 
 void refuseMemoryAbove(std::int64_t bytes) { limitReservations(bytes); }
+void refuseMemoryAboveOnRelease(std::int64_t bytes) { limitReservationsOnRelease(bytes); }
 
 void loadScript(std::string_view script) {
     Headless& h = state();

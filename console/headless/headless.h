@@ -49,6 +49,9 @@ void resizeWindow(int widthPixels, int heightPixels);
 void setLocks(bool capsLock, bool numLock);
 // Memory reservations larger than `bytes` fail from now on, as when the address space is used up.
 void refuseMemoryAbove(std::int64_t bytes);
+// From the next release of memory on, reservations larger than `bytes` fail, as when another
+// thread of the program takes the address space freed at once.
+void refuseMemoryAboveOnRelease(std::int64_t bytes);
 
 // ---- the script: one command a line, each taking effect at the program's next wait ----
 // Commands: down K, up K, tap K, repeat K, type TEXT, mouse COL ROW, press B, release B, wheel N,

@@ -50,7 +50,7 @@ std::vector<std::string> programArguments(int, char**) {
     return arguments;
 }
 
-std::string executableFolder() { return withoutSeparator(windows::narrow(tl::resourceFolder(moduleFileName))); }
+std::string executableFolder() { return withoutSeparator(windows::narrow(resourceFolder(moduleFileName))); }
 
 bool workingFolder(std::string& path) {
     std::wstring folder(MAX_PATH, L'\0');

@@ -17,6 +17,7 @@
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "tests/support/memory_in_use.h"
 #include "tests/support/temp_folder.h"
 
 #ifndef _WIN32
@@ -48,17 +49,23 @@ TEST(PathPoolTest, LineFourGivesWholePositiveGigabytesOrTheDefault) {
 }
 
 // The directory reads and the tree walks each get a half of the pool's size, so that a directory
-// read leaves the tree lines in place.
+// read leaves the tree lines in place. The reservation holds no memory until it is written, and
+// then only the pages of the bytes written: at most 2 MB each, a huge page on Linux, a commit
+// step on Windows.
 TEST(PathPoolTest, ReservingCostsNoMemoryUntilWritten) {
     tl::resetState();
     tl::reservePathPool(5);
     ASSERT_NE(tl::MHANDLEXMM, nullptr);
-    EXPECT_EQ(tl::POOLTOHOUSEPATHS_MAXSIZE, std::int64_t{5} << 30);
-    EXPECT_EQ(tl::treeLinesPool, tl::MHANDLEXMM + tl::POOLTOHOUSEPATHS_MAXSIZE);
-    tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 1;
-    tl::treeLinesPool[tl::POOLTOHOUSEPATHS_MAXSIZE - 1] = 2;
-    EXPECT_EQ(tl::MHANDLEXMM[tl::POOLTOHOUSEPATHS_MAXSIZE - 1], 1);
-    con::MemoryBlock block{tl::MHANDLEXMM, 2 * tl::POOLTOHOUSEPATHS_MAXSIZE};
+    const std::int64_t half = tl::POOLTOHOUSEPATHS_MAXSIZE;
+    EXPECT_EQ(half, std::int64_t{5} << 30);
+    EXPECT_EQ(tl::treeLinesPool, tl::MHANDLEXMM + half);
+    EXPECT_EQ(testing_support::memoryInUse(tl::MHANDLEXMM, 2 * half), 0);
+    tl::MHANDLEXMM[half - 1] = 1;
+    tl::treeLinesPool[half - 1] = 2;
+    const std::int64_t written = testing_support::memoryInUse(tl::MHANDLEXMM, 2 * half);
+    EXPECT_GT(written, 0);
+    EXPECT_LE(written, 2 * (std::int64_t{2} << 20));
+    con::MemoryBlock block{tl::MHANDLEXMM, 2 * half};
     con::freeMemory(block);
 }
 
@@ -80,6 +87,25 @@ TEST(PathPoolTest, AnImpossibleSizeIsHalvedUntilItCanBeReserved) {
 }
 
 #endif
+
+// The address space is short: the pool that fits, 32 MB, is released to be reserved at half
+// that size, and another thread takes part of the room first. The halving goes on, and the pool
+// is the largest that still fits.
+TEST(PathPoolTest, RoomTakenWhileThePoolShrinksShrinksItFurther) {
+    tl::resetState();
+    con::headless::reset();
+    con::headless::refuseMemoryAbove(std::int64_t{64} << 20);
+    con::headless::refuseMemoryAboveOnRelease(std::int64_t{16} << 20);
+    testing::internal::CaptureStderr();
+    tl::reservePathPool(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot reserve 1073741824 bytes for the path pool; reserved 8388608\n");
+    ASSERT_NE(tl::MHANDLEXMM, nullptr);
+    EXPECT_EQ(tl::POOLTOHOUSEPATHS_MAXSIZE, std::int64_t{8} << 20);
+    EXPECT_EQ(tl::treeLinesPool, tl::MHANDLEXMM + tl::POOLTOHOUSEPATHS_MAXSIZE);
+    con::MemoryBlock block{tl::MHANDLEXMM, 2 * tl::POOLTOHOUSEPATHS_MAXSIZE};
+    con::freeMemory(block);
+    con::headless::reset();
+}
 
 // Address space for no pool at all: start-up says so plainly and the run ends with status 1,
 // after the runtime's dialog, with nothing listed.

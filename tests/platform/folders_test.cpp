@@ -3,6 +3,7 @@
 // and one that finds no handle.
 #include "platform/system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -96,22 +97,26 @@ TEST(FolderEntries, APathThatIsNoFolderDoesNotOpen) {
     }
 }
 
-// With every descriptor that the limit allows in use (0 to 2, the standard ones), a folder does
-// not open, and says that handles are what it lacks; the limit is the one set.
+// With the limit at the lowest free descriptor, every descriptor that the limit allows is in use,
+// whichever of the standard ones the runner left open: a folder does not open, and says that
+// handles are what it lacks; the limit is the one set.
 TEST(FolderEntries, AFolderThatFindsNoHandleSaysSo) {
     TempFolder folder;
     folder.folder("sub");
+    const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
     rlimit saved;
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit limit = saved;
-    limit.rlim_cur = 3;
+    limit.rlim_cur = static_cast<rlim_t>(lowestFree);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     const os::Folder open = os::openFolder(folder.path().c_str());
     const std::size_t most = os::handleLimit();
     setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_FALSE(open.isOpen());
     EXPECT_TRUE(open.outOfHandles);
-    EXPECT_EQ(most, 3u);
+    EXPECT_EQ(most, static_cast<std::size_t>(lowestFree));
     os::closeFolder(open);
 }
 

@@ -6,6 +6,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -91,9 +92,21 @@ TEST_F(WorkingFolder, ARemovedOneIsNamedAndNeverAnotherFolder) {
     EXPECT_EQ(path, gone);
 }
 
+// A pipe whose ends stand above the standard descriptors, whichever of those the runner left closed.
+void pipeAboveStandardDescriptors(int ends[2]) {
+    ASSERT_EQ(pipe(ends), 0);
+    for (int i = 0; i < 2; ++i) {
+        const int moved = fcntl(ends[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        ASSERT_GE(moved, 0);
+        close(ends[i]);
+        ends[i] = moved;
+    }
+}
+
 TEST(StandardOutput, TakesABlockBiggerThanAPipeHoldsWhole) {
     int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
+    pipeAboveStandardDescriptors(ends);
+    if (HasFatalFailure()) return;
     std::string block(1 << 20, 'x');
     for (std::size_t i = 0; i < block.size(); i += 4096) block[i] = static_cast<char>('a' + i / 4096 % 26);
     std::string received;
@@ -101,12 +114,16 @@ TEST(StandardOutput, TakesABlockBiggerThanAPipeHoldsWhole) {
         char buffer[4096];
         for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
     });
-    const int savedOutput = dup(STDOUT_FILENO);
+    const int savedOutput = dup(STDOUT_FILENO);  // -1 when the runner closed standard output
     dup2(ends[1], STDOUT_FILENO);
     close(ends[1]);
     const bool written = os::writeStandardOutput(block.data(), block.size());
-    dup2(savedOutput, STDOUT_FILENO);
-    close(savedOutput);
+    if (savedOutput >= 0) {
+        dup2(savedOutput, STDOUT_FILENO);
+        close(savedOutput);
+    } else {
+        close(STDOUT_FILENO);
+    }
     reader.join();
     close(ends[0]);
     EXPECT_TRUE(written);

@@ -1,8 +1,5 @@
-// Entering a listed folder and opening a listed file in the file view: the triggers and when
-// they wait, the new listing and title, the file view's lines, and folders and files that cannot
-// be entered or opened.
-#include "browser/actions/entering.h"
-
+// Entering a listed folder: the triggers and when they wait, the new listing and title, and
+// folders that cannot be entered or read whole.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,21 +7,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "browser/browser_main.h"
-#include "browser/listing_model.h"
 #include "browser/main_loop.h"
 #include "state/state.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
-#include "core/date_texts.h"
-#include "core/file_view_lines.h"
 #include "core/number_texts.h"
-#include "screen/palettes.h"
-#include "tests/browser/listing_fixture.h"
+#include "tests/browser/entering_fixture.h"
 #include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
 
@@ -33,72 +25,7 @@ namespace {
 namespace key = con::key;
 namespace headless = con::headless;
 
-class Entering : public listing_test::ListingFixture {
-protected:
-    void SetUp() override {
-        ListingFixture::SetUp();
-        con::controlCodesAsGlyphs(true);
-        tl::REVISION = "7+";
-        tl::LASTHIT = static_cast<std::uint64_t>(tl::EPOCHTIME());
-    }
-
-    // The folder as the directory view, from its first line.
-    void list(const std::string& path) {
-        browse(path);
-        loadDirectory();
-        tl::viewReset();
-    }
-
-    static std::int64_t lineOf(const std::string& name) {
-        for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) {
-            if (tl::FILENA[k] == name) return k;
-        }
-        ADD_FAILURE() << name << " is not listed";
-        return 0;
-    }
-
-    static void cursorOn(const std::string& name) { tl::CURRENTLINE = lineOf(name); }
-
-    static void releaseEnter() {
-        tl::ISENTERRELEASED_FLAG = 1;
-        tl::enterFolderOrFile();
-    }
-
-    // One pass of the main loop, a tenth of a second after the last.
-    static void pass() {
-        headless::advanceClock(0.1);
-        tl::mainLoopPass();
-    }
-
-    // Left Ctrl tapped twice, 50 ms between the passes that see its presses and releases.
-    static void doubleTapLeftCtrl() {
-        for (int step = 0; step < 4; ++step) {
-            headless::advanceClock(0.05);
-            step % 2 == 0 ? headless::pressKey(key::leftCtrl) : headless::releaseKey(key::leftCtrl);
-            tl::mainLoopPass();
-        }
-    }
-
-    static std::string status() { return headless::rowText(tl::YDIMROW + 1); }
-
-    static std::string doneStatus(const std::string& input) {
-        return "[Status: DONE; LastKeyMouseInput: " + input + ";";
-    }
-
-    static std::string screenRows() {
-        std::string rows;
-        for (int r = 1; r <= tl::YDIMROW + 1; ++r) rows += headless::rowText(r) + "\n";
-        return rows;
-    }
-
-    static void expectTapLogCleared() {
-        EXPECT_EQ(tl::DOUBLE_LCTRLKEY, 0);
-        for (int entry = 1; entry <= 4; ++entry) {
-            EXPECT_EQ(tl::KEYTAP_BUTTON2LOG_FIRSTDETECTION[entry], 0) << entry;
-            EXPECT_EQ(tl::KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED[entry], 0) << entry;
-        }
-    }
-};
+class Entering : public entering_test::EnteringFixture {};
 
 // "." lists the folder again, ".." its parent, and the root's ".." the root; each entry empties
 // the sorted-column marker and shows the new listing from its top under the new title.
@@ -290,150 +217,6 @@ TEST_F(Entering, MiddleButtonEntersOnItsRelease) {
     EXPECT_TRUE(status().starts_with(doneStatus("Button3 released"))) << status();
 }
 
-// Files of 0, 64, 65 and 128 bytes: the file view's line counts and line-number widths.
-TEST_F(Entering, FileViewLineCountFollowsTheLength) {
-    struct Case {
-        std::size_t bytes;
-        std::int64_t lines;
-    };
-    const Case cases[] = {{0, 1}, {1, 1}, {64, 1}, {65, 2}, {128, 2}, {129, 3}, {64 * 1000, 1000}, {64 * 1000 + 1, 1001}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        const std::string name = "f" + std::to_string(c.bytes);
-        folder.file(name, std::string(c.bytes, 'q'));
-        list(folder.path());
-        cursorOn(name);
-        releaseEnter();
-        EXPECT_EQ(tl::FILECOUNT_TREE, c.lines);
-        EXPECT_EQ(tl::FILECOUNT, c.lines);
-        EXPECT_EQ(tl::FIELDLINENUM_TREE, c.lines >= 1000 ? 5 : 1);
-        EXPECT_EQ(tl::FIELDLINENUM, tl::FIELDLINENUM_TREE);
-        EXPECT_EQ(tl::DIRORTREE_FLAG, 0);
-        EXPECT_EQ(tl::TREEDUMPPOOLFLAG, 0);
-        EXPECT_EQ(tl::TREEDUMPPOOL_DIRONLYFLAG, 0);
-        EXPECT_EQ(tl::CURRENTLINE, 1);
-        EXPECT_TRUE(status().starts_with(doneStatus("\"\""))) << status();
-        tl::DIRORTREE_FLAG = -1;
-    }
-}
-
-// The file view of a 65-byte file in a window wide enough for the offsets, as the next pass shows
-// it: the cursor line on line 1, line 2 below it, the rest of the window blank, and the readout
-// at line 1 of 2. A byte 10 and a byte 255 show as their glyphs, a zero byte as a blank.
-TEST_F(Entering, FileViewScreen) {
-    const std::string content = std::string("Hex\0view\n\xFF", 10) + std::string(54, '.') + "!";
-    folder.file("data.bin", content);
-    con::newScreen(212, 4);
-    tl::XDIMCOL = 212;
-    tl::YDIMROW = 3;
-    tl::FILEARRAYWINDOW.resize(3);
-    list(folder.path());
-    cursorOn("data.bin");
-    releaseEnter();
-    pass();
-    const std::string dots(54, '.');
-    std::string dotDigits;
-    for (int i = 0; i < 54; ++i) dotDigits += "2E";
-    const std::string status = "[Status: DONE; LastKeyMouseInput: \"\";";
-    const std::string readout = "Offset: 050%; Line: 1]";
-    const std::string golden =
-        "=== screen 212x4\n"
-        "Hex view◙\u00A0" + dots + " 48657800766965770AFF" + dotDigits + " 0000000000000000  \n"
-        "!" + std::string(63, ' ') + " 21" + std::string(126, '0') + " 0000000000000040  \n" +
-        std::string(212, ' ') + "\n" +
-        status + std::string(212 - status.size() - readout.size(), ' ') + readout + "\n"
-        "=== end\n";
-    EXPECT_EQ(headless::screenDump(false), golden);
-    EXPECT_EQ(con::cellAt(1, 100).background, tl::INVERSEBCKGR);
-    EXPECT_EQ(con::cellAt(2, 100).background, tl::NORMALBCKGR);
-}
-
-// The largest file a file system allows, 2^63 - 1 bytes, sparse on a memory file system where
-// there is one, its last 63 bytes "z": opened, it shows its first lines, and Ctrl+End its last,
-// at offset 7FFFFFFFFFFFFFC0, the byte past its end as a blank. The readout's field keeps the
-// rightmost digits of the line number, 2^57.
-TEST_F(Entering, LargestFileShowsItsLastLine) {
-    testing_support::TempFolder place(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
-    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
-    const std::string path = place.file("largest");
-    std::error_code error;
-    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(largest), error);
-    if (error) GTEST_SKIP() << "the file system of " << place.path() << " holds no file of 2^63 - 1 bytes: " << error.message();
-    {
-        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(largest - 63);
-        file << std::string(63, 'z');
-        ASSERT_TRUE(file.good());
-    }
-    con::newScreen(212, 4);
-    tl::XDIMCOL = 212;
-    tl::YDIMROW = 3;
-    tl::FILEARRAYWINDOW.resize(3);
-    list(place.path());
-    cursorOn("largest");
-    releaseEnter();
-
-    const auto zeros = [](std::size_t count) { return std::string(count, '0'); };
-    const std::string emptyLine = std::string(64, ' ') + " " + zeros(128) + " ";
-    std::string lastDigits;
-    for (int i = 0; i < 63; ++i) lastDigits += "7A";
-    struct Case {
-        const char* what;
-        con::KeyCode key;  // held with left Ctrl; 0 for none
-        std::string rows;
-        std::string readout;
-    };
-    const Case cases[] = {
-        {"opened", 0, emptyLine + "0000000000000000  \n" + emptyLine + "0000000000000040  \n" + emptyLine + "0000000000000080  \n",
-         "Offset: 000%; Line: 000,000,000,001]"},
-        {"Ctrl+End", key::end,
-         emptyLine + "7FFFFFFFFFFFFF40  \n" + emptyLine + "7FFFFFFFFFFFFF80  \n" + std::string(63, 'z') + "  " + lastDigits +
-             "00 7FFFFFFFFFFFFFC0  \n",
-         "Offset: 100%; Line: 188,075,855,872]"},
-    };
-    const std::string status = "[Status: DONE; LastKeyMouseInput: \"\";";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.key != 0) {
-            headless::pressKey(key::leftCtrl);
-            headless::pressKey(c.key);
-        }
-        pass();
-        if (c.key != 0) {
-            headless::releaseKey(c.key);
-            headless::releaseKey(key::leftCtrl);
-        }
-        EXPECT_EQ(tl::FILECOUNT, std::int64_t{1} << 57);
-        EXPECT_EQ(screenRows(), c.rows + status + std::string(212 - status.size() - c.readout.size(), ' ') + c.readout + "\n");
-    }
-    EXPECT_TRUE(headless::dialogs().empty());
-}
-
-// The file shown stays open while folders are entered; opening the next file closes it.
-TEST_F(Entering, ShownFileStaysOpenUntilTheNextOpens) {
-    folder.file("a.bin", "first");
-    folder.file("sub/b.bin", "second");
-    list(folder.path());
-    cursorOn("a.bin");
-    releaseEnter();
-    const std::int32_t first = tl::FFF;
-    ASSERT_NE(first, 0);
-
-    list(folder.path());
-    cursorOn("sub");
-    releaseEnter();
-    EXPECT_EQ(tl::FFF, first);
-    EXPECT_EQ(con::fileLength(first), 5);
-
-    cursorOn("b.bin");
-    releaseEnter();
-    EXPECT_NE(tl::FFF, first);
-    EXPECT_EQ(con::fileLength(tl::FFF), 6);
-    EXPECT_EQ(con::freeFile(), first);
-    EXPECT_TRUE(tl::GETHEXLINE(1).starts_with("second "));
-    EXPECT_TRUE(headless::dialogs().empty());
-}
-
 // A listed folder that cannot be entered, because it has gone or lacks search permission: the
 // runtime's dialog, "Path not found" for the one gone, "Path/File access error" for the one that
 // is there but refused; after "continue" the same folder listed again from its first line under
@@ -554,48 +337,6 @@ TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
 }
 
 #endif
-
-// A listed file that has gone, or has been replaced by a named pipe: the runtime's dialog without
-// any wait, and after "continue" the directory view as it was with the done status in the
-// scheme's colours. The file view left in the tree slot keeps its file.
-TEST_F(Entering, FileThatCannotBeOpenedLeavesTheView) {
-    folder.file("shown.bin", "kept");
-    folder.file("gone.bin", "g");
-    folder.file("pipe", "p");
-    list(folder.path());
-    cursorOn("shown.bin");
-    releaseEnter();
-    const std::int32_t shown = tl::FFF;
-    list(folder.path());
-
-    std::filesystem::remove(folder / "gone.bin");
-    struct Case {
-        const char* name;
-        std::string message;
-    };
-    std::vector<Case> cases = {{"gone.bin", "File not found: gone.bin"}};
-#ifndef _WIN32
-    std::filesystem::remove(folder / "pipe");
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    cases.push_back({"pipe", "Path/File access error: pipe is not a regular file"});
-#endif
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        cursorOn(c.name);
-        const std::size_t dialogs = headless::dialogs().size();
-        const std::int64_t count = tl::FILECOUNT;
-        releaseEnter();
-        ASSERT_EQ(headless::dialogs().size(), dialogs + 1);
-        EXPECT_EQ(headless::dialogs().back().message, c.message);
-        EXPECT_EQ(tl::DIRORTREE_FLAG, -1);
-        EXPECT_EQ(tl::FILECOUNT, count);
-        EXPECT_EQ(tl::FFF, shown);
-        EXPECT_EQ(tl::FILECOUNT_TREE, 1);
-        EXPECT_TRUE(status().starts_with(doneStatus("\"\""))) << status();
-        EXPECT_EQ(con::paletteEntry(3), 0x009E9Eu);
-    }
-    EXPECT_TRUE(tl::GETHEXLINE(1).starts_with("kept "));
-}
 
 // The whole program: start-up's title counts the status row, the title after Enter does not.
 // The start folder holds folders only, so the first line, under the cursor, is a folder.

@@ -1,8 +1,8 @@
 // Folders on Windows, through the wide-character functions: FindFirstFileExW and FindNextFileW
 // list a folder, whose open state keeps its full path; an entry's status is that of the path
 // joined to its name. Names come out as UTF-8 (WTF-8 for a name that is no valid UTF-16) and go
-// back in as UTF-16, and paths past the old limit of 260 characters are handed over in their long
-// form. A folder's identity is its volume and file index, as Windows reports them. Open files are
+// back in as UTF-16, and every path is handed over in its long form, so that each name opens as
+// listed, at any depth. A folder's identity is its volume and file index, as Windows reports them. Open files are
 // read by their Windows handles.
 #include <fcntl.h>
 #include <io.h>
@@ -175,13 +175,25 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
 bool fileStatus(const char* path, FileStatus& status) { return pathStatus(fullPath(path), status); }
 
 // Only a file on a disk is a regular file: a device or a pipe is not. A folder does not open at
-// all, and is told from a file that is denied. Others may read and write the file meanwhile, as
-// the C runtime's open lets them.
+// all, and is told from a file that is denied. Others may read, write, rename and delete the file
+// meanwhile, so that a file shown holds up no other program. A name that the listing showed cut
+// opens the one file whose name it begins.
 std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
-    const std::wstring full = fullPath(path);
-    const HANDLE file = full.empty() ? INVALID_HANDLE_VALUE
-                                     : CreateFileW(systemPath(full).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::wstring full = fullPath(path);
+    const auto open = [&full] {
+        return full.empty() ? INVALID_HANDLE_VALUE
+                            : CreateFileW(systemPath(full).c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE file = open();
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+        std::wstring whole = windows::entryOfCutName(full);
+        if (!whole.empty()) {
+            full = std::move(whole);
+            file = open();
+        }
+    }
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || full.empty() ? OpenFailure::Missing

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ TEST(FolderStatus, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFolder) {
 
     const os::Folder open = os::openFolder(folder.path().c_str());
     ASSERT_TRUE(open.isOpen());
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(elsewhere.path());
+    const std::string previous = testing_support::workingFolder();
+    testing_support::enterFolder(elsewhere.path());
     const std::string sameName = "a file of the same name in the working folder";
     elsewhere.file("data", sameName);
 
@@ -159,7 +160,7 @@ TEST(FolderStatus, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFolder) {
     EXPECT_EQ(status.size, 1234);
     EXPECT_FALSE(os::fileStatus((folder / "dangling").c_str(), status));
 
-    std::filesystem::current_path(previous);
+    testing_support::enterFolder(previous);
     os::closeFolder(open);
 }
 

@@ -368,6 +368,7 @@ TEST(OpenFileOnWindows, LetsOthersRenameAndDeleteTheFile) {
 
 // A chain of folders entered one at a time, as the user does, far past the old limit and past a
 // thousand characters: each becomes the working folder, and a file at the end opens by its name.
+// The process's own current folder, which Windows limits to 260 characters, stays where it was.
 TEST(WorkingFolderOnWindows, AChainPastAThousandCharactersIsEnteredOneFolderAtATime) {
     TempFolder folder;
     const std::string name(100, 'c');
@@ -378,6 +379,8 @@ TEST(WorkingFolderOnWindows, AChainPastAThousandCharactersIsEnteredOneFolderAtAT
     ASSERT_GT(deepest.size(), 1000u);
     const std::string previous = testing_support::workingFolder();
     testing_support::enterFolder(folder.path());
+    wchar_t processFolder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, processFolder);
     for (int level = 0; level < 11; ++level) ASSERT_TRUE(os::changeWorkingFolder((name + "\\").c_str())) << level;
     EXPECT_EQ(testing_support::workingFolder(), deepest);
     os::OpenFailure failure;
@@ -387,6 +390,9 @@ TEST(WorkingFolderOnWindows, AChainPastAThousandCharactersIsEnteredOneFolderAtAT
     const os::Folder open = os::openFolder(".");
     EXPECT_TRUE(open.isOpen());
     os::closeFolder(open);
+    wchar_t processFolderAfter[MAX_PATH] = {};
+    EXPECT_NE(GetCurrentDirectoryW(MAX_PATH, processFolderAfter), 0u);
+    EXPECT_STREQ(processFolderAfter, processFolder);
     testing_support::enterFolder(previous);
 }
 

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -32,6 +33,7 @@ struct OpenFolder {
     HANDLE search;            // the find handle, INVALID_HANDLE_VALUE for a folder without entries
     WIN32_FIND_DATAW entry;   // the entry that the next read hands out first
     bool hasEntry;            // whether `entry` holds one
+    bool failed;              // the listing ended by a failure, not at the folder's end
 };
 
 OpenFolder* openState(Folder folder) { return reinterpret_cast<OpenFolder*>(folder.handle); }
@@ -106,7 +108,7 @@ bool isFolder(const std::wstring& full) {
 
 Folder openFullPath(std::wstring full) {
     if (full.empty()) return Folder{};
-    auto* open = new OpenFolder{std::move(full), INVALID_HANDLE_VALUE, {}, false};
+    auto* open = new OpenFolder{std::move(full), INVALID_HANDLE_VALUE, {}, false, false};
     open->search = FindFirstFileExW(systemPath(joined(open->path, "*")).c_str(), FindExInfoBasic, &open->entry,
                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     open->hasEntry = open->search != INVALID_HANDLE_VALUE;
@@ -137,7 +139,7 @@ std::size_t handleLimit() { return std::numeric_limits<std::size_t>::max(); }
 
 // Statuses are taken by path, so the path is all that the new handle needs.
 Folder duplicateFolder(Folder folder) {
-    return Folder{reinterpret_cast<std::intptr_t>(new OpenFolder{openState(folder)->path, INVALID_HANDLE_VALUE, {}, false})};
+    return Folder{reinterpret_cast<std::intptr_t>(new OpenFolder{openState(folder)->path, INVALID_HANDLE_VALUE, {}, false, false})};
 }
 
 bool identifyFolder(Folder folder, FolderIdentity& identity) {
@@ -164,7 +166,11 @@ bool readEntries(Folder folder, EntryBatch& batch) {
         batch.entries[batch.count++] = {stored, static_cast<std::uint32_t>(name.size()), listedKind(open->entry.dwFileAttributes)};
         used += name.size() + 1;
         open->hasEntry = FindNextFileW(open->search, &open->entry) != 0;
+        open->failed = !open->hasEntry && GetLastError() != ERROR_NO_MORE_FILES;
     }
+    // The entries before a failure are handed out first; then the read fails as a failed read of
+    // the C library does, with errno set.
+    if (batch.count == 0 && open->failed) errno = EIO;
     return batch.count != 0;
 }
 

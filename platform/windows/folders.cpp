@@ -2,8 +2,8 @@
 // list a folder, whose open state keeps its full path; an entry's status is that of the path
 // joined to its name. Names come out as UTF-8 (WTF-8 for a name that is no valid UTF-16) and go
 // back in as UTF-16, and every path is handed over in its long form, so that each name opens as
-// listed, at any depth. A folder's identity is its volume and file index, as Windows reports them. Open files are
-// read by their Windows handles.
+// listed, at any depth. A folder's identity is its volume and file index, as Windows reports
+// them. Open files are read by their Windows handles.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>

@@ -72,7 +72,7 @@ struct EntryBatch {
 };
 
 // The folder's next batch of entries, in its own order, "." and ".." included; false (count 0)
-// at the end of the folder or when it cannot be read (it was removed, say).
+// at the end of the folder or when it cannot be read (it was removed, say), which sets errno.
 bool readEntries(Folder folder, EntryBatch& batch);
 
 // A file's status, links followed.

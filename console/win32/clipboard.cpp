@@ -5,9 +5,11 @@
 
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "platform/windows/wide_paths.h"
 
 namespace con {
 
@@ -24,13 +26,12 @@ bool openClipboard() {
     return false;
 }
 
-// The text as UTF-8, up to its end or to the end of its memory, whichever comes first.
+// The text in the bytes that every name has (UTF-8, WTF-8 for a lone surrogate), up to its end or
+// to the end of its memory, whichever comes first.
 std::string unicodeText(HANDLE data) {
     const auto* units = static_cast<const wchar_t*>(GlobalLock(data));
     if (units == nullptr) return {};
-    const auto length = static_cast<int>(wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
-    std::string text(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, units, length, nullptr, 0, nullptr, nullptr)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, units, length, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+    const std::string text = os::windows::narrow(std::wstring_view(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t))));
     GlobalUnlock(data);
     return text;
 }

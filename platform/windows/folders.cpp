@@ -1,15 +1,16 @@
 // Folders on Windows, through the wide-character functions: FindFirstFileExW and FindNextFileW
 // list a folder, whose open state keeps its full path; an entry's status is that of the path
 // joined to its name. Names come out as UTF-8 (WTF-8 for a name that is no valid UTF-16) and go
-// back in as UTF-16, and paths past the old limit of 260 characters are handed over in their long
-// form. A folder's identity is its volume and file index, as Windows reports them. Open files are
-// read by their Windows handles.
+// back in as UTF-16, and every path is handed over in its long form, so that each name opens as
+// listed, at any depth. A folder's identity is its volume and file index, as Windows reports
+// them. Open files are read by their Windows handles.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -32,6 +33,7 @@ struct OpenFolder {
     HANDLE search;            // the find handle, INVALID_HANDLE_VALUE for a folder without entries
     WIN32_FIND_DATAW entry;   // the entry that the next read hands out first
     bool hasEntry;            // whether `entry` holds one
+    bool failed;              // the listing ended by a failure, not at the folder's end
 };
 
 OpenFolder* openState(Folder folder) { return reinterpret_cast<OpenFolder*>(folder.handle); }
@@ -106,7 +108,7 @@ bool isFolder(const std::wstring& full) {
 
 Folder openFullPath(std::wstring full) {
     if (full.empty()) return Folder{};
-    auto* open = new OpenFolder{std::move(full), INVALID_HANDLE_VALUE, {}, false};
+    auto* open = new OpenFolder{std::move(full), INVALID_HANDLE_VALUE, {}, false, false};
     open->search = FindFirstFileExW(systemPath(joined(open->path, "*")).c_str(), FindExInfoBasic, &open->entry,
                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     open->hasEntry = open->search != INVALID_HANDLE_VALUE;
@@ -137,7 +139,7 @@ std::size_t handleLimit() { return std::numeric_limits<std::size_t>::max(); }
 
 // Statuses are taken by path, so the path is all that the new handle needs.
 Folder duplicateFolder(Folder folder) {
-    return Folder{reinterpret_cast<std::intptr_t>(new OpenFolder{openState(folder)->path, INVALID_HANDLE_VALUE, {}, false})};
+    return Folder{reinterpret_cast<std::intptr_t>(new OpenFolder{openState(folder)->path, INVALID_HANDLE_VALUE, {}, false, false})};
 }
 
 bool identifyFolder(Folder folder, FolderIdentity& identity) {
@@ -164,7 +166,11 @@ bool readEntries(Folder folder, EntryBatch& batch) {
         batch.entries[batch.count++] = {stored, static_cast<std::uint32_t>(name.size()), listedKind(open->entry.dwFileAttributes)};
         used += name.size() + 1;
         open->hasEntry = FindNextFileW(open->search, &open->entry) != 0;
+        open->failed = !open->hasEntry && GetLastError() != ERROR_NO_MORE_FILES;
     }
+    // The entries before a failure are handed out first; then the read fails as a failed read of
+    // the C library does, with errno set.
+    if (batch.count == 0 && open->failed) errno = EIO;
     return batch.count != 0;
 }
 
@@ -175,13 +181,25 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
 bool fileStatus(const char* path, FileStatus& status) { return pathStatus(fullPath(path), status); }
 
 // Only a file on a disk is a regular file: a device or a pipe is not. A folder does not open at
-// all, and is told from a file that is denied. Others may read and write the file meanwhile, as
-// the C runtime's open lets them.
+// all, and is told from a file that is denied. Others may read, write, rename and delete the file
+// meanwhile, so that a file shown holds up no other program. A name that the listing showed cut
+// opens the one file whose name it begins.
 std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
-    const std::wstring full = fullPath(path);
-    const HANDLE file = full.empty() ? INVALID_HANDLE_VALUE
-                                     : CreateFileW(systemPath(full).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::wstring full = fullPath(path);
+    const auto open = [&full] {
+        return full.empty() ? INVALID_HANDLE_VALUE
+                            : CreateFileW(systemPath(full).c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE file = open();
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+        std::wstring whole = windows::entryOfCutName(full);
+        if (!whole.empty()) {
+            full = std::move(whole);
+            file = open();
+        }
+    }
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || full.empty() ? OpenFailure::Missing

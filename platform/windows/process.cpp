@@ -1,6 +1,7 @@
 // The process on Windows: its executable's folder (EXEFOLDER on GetModuleFileNameW, the root of
-// the current drive when that fails), its working folder, both through the wide-character
-// functions and given as UTF-8, and its standard output, which carries bytes untranslated.
+// the current drive when that fails) through the wide-character functions, its working folder,
+// which the program keeps itself, both given as UTF-8, and its standard output, which carries
+// bytes untranslated.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -26,13 +27,6 @@ std::uint32_t moduleFileName(wchar_t* buffer, std::uint32_t size) {
     return static_cast<std::uint32_t>(GetModuleFileNameW(nullptr, buffer, size));
 }
 
-// A path that Windows gives in its long form, as the short one where it has one.
-std::wstring withoutLongForm(std::wstring path) {
-    if (path.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + path.substr(8);
-    if (path.starts_with(L"\\\\?\\")) return path.substr(4);
-    return path;
-}
-
 // A folder path as the seam gives it: no trailing separator, except at a drive's root ("C:\").
 std::string withoutSeparator(std::string folder) {
     if (folder.size() > 1 && folder.back() == '\\' && folder[folder.size() - 2] != ':') folder.pop_back();
@@ -52,32 +46,34 @@ std::vector<std::string> programArguments(int, char**) {
 
 std::string executableFolder() { return withoutSeparator(windows::narrow(resourceFolder(moduleFileName))); }
 
+// The program keeps its working folder itself: the process's own, which Windows limits to 260
+// characters, stays the one it was started in.
 bool workingFolder(std::string& path) {
-    std::wstring folder(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
-        if (length == 0) {
-            path.clear();
-            return false;
-        }
-        const bool whole = length < folder.size();
-        folder.resize(length);
-        if (whole) break;
-    }
-    path = withoutSeparator(windows::narrow(withoutLongForm(std::move(folder))));
-    return true;
+    path = windows::narrow(windows::workingFolder());
+    return !path.empty();
 }
 
-// A folder past the old limit is entered by its long form.
+// A name that the listing showed cut enters the one folder whose name it begins. A folder that is
+// there but cannot be examined is refused; a path that names nothing, or a file, has no folder.
 bool changeWorkingFolder(const char* path, OpenFailure& failure) {
-    const std::wstring full = windows::fullPath(path);
-    if (!full.empty() && SetCurrentDirectoryW(windows::systemPath(full).c_str()) != 0) return true;
-    const DWORD error = full.empty() ? ERROR_PATH_NOT_FOUND : GetLastError();
-    // A file named as a folder is "not a directory": no folder is there either.
-    failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY
-                  ? OpenFailure::Missing
-                  : OpenFailure::Denied;
-    return false;
+    const auto isFolder = [](const std::wstring& full) {
+        FileStatus status;
+        return !full.empty() && fileStatus(windows::narrow(full).c_str(), status) && status.kind == EntryKind::Folder;
+    };
+    const std::wstring named = windows::fullPath(path);
+    std::wstring full = named;
+    if (!isFolder(full)) full = windows::entryOfCutName(full);
+    if (!isFolder(full)) {
+        const DWORD attributes = named.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(windows::systemPath(named).c_str());
+        const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_SUCCESS;
+        const bool missing = named.empty() || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                             error == ERROR_INVALID_NAME ||
+                             (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+        failure = missing ? OpenFailure::Missing : OpenFailure::Denied;
+        return false;
+    }
+    windows::workingFolder() = std::move(full);
+    return true;
 }
 
 // Past the C runtime, whose text mode would write each line feed as CR LF.

@@ -1,10 +1,11 @@
 // UTF-16 and WTF-8 turned into each other by hand (the system's converters put "?" or U+FFFD
-// for a lone surrogate), and full paths through GetFullPathNameW, whose wide form knows no
-// length limit.
+// for a lone surrogate), and full paths made here, name by name, from the program's own working
+// folder, so that no name is rewritten and no length limit applies.
 #include "platform/windows/wide_paths.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace os::windows {
@@ -61,7 +62,8 @@ std::size_t decode(std::string_view bytes, std::size_t at, char32_t& point) {
     return point >= shortest && point <= 0x10FFFF ? length : 0;
 }
 
-// The full form of a wide path, by the system's rules.
+// The full form of a wide path, by the system's rules (which drop a name's trailing dots and
+// blanks): only for a drive alone, whose current folder the system keeps.
 std::wstring resolved(const std::wstring& path) {
     std::wstring full(MAX_PATH, L'\0');
     for (;;) {
@@ -73,6 +75,79 @@ std::wstring resolved(const std::wstring& path) {
         }
         full.resize(length);
     }
+}
+
+wchar_t upper(wchar_t letter) { return letter >= L'a' && letter <= L'z' ? letter - L'a' + L'A' : letter; }
+
+bool startsWithDrive(std::wstring_view path) {
+    return path.size() >= 2 && path[1] == L':' && upper(path[0]) >= L'A' && upper(path[0]) <= L'Z';
+}
+
+// The length of a full path's root, which ".." never leaves: "C:\" or "\\server\share".
+std::size_t rootLength(std::wstring_view full) {
+    if (!full.starts_with(L"\\\\")) return std::min<std::size_t>(full.size(), 3);
+    const std::size_t server = full.find(L'\\', 2);
+    return server == std::wstring_view::npos ? full.size() : std::min(full.find(L'\\', server + 1), full.size());
+}
+
+// A full path's parent; a root stays itself.
+void toParent(std::wstring& full) {
+    const std::size_t root = rootLength(full);
+    if (full.size() > root) full.resize(std::max(full.rfind(L'\\'), root));
+}
+
+void appendName(std::wstring& full, std::wstring_view name) {
+    if (!full.ends_with(L'\\')) full += L'\\';
+    full += name;
+}
+
+// The names of a relative path, "\" between them, taken from a full path in turn.
+std::wstring followed(std::wstring full, std::wstring_view names) {
+    while (!names.empty()) {
+        const std::size_t end = std::min(names.find(L'\\'), names.size());
+        const std::wstring_view name = names.substr(0, end);
+        if (name == L"..") {
+            toParent(full);
+        } else if (!name.empty() && name != L".") {
+            appendName(full, name);
+        }
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return full;
+}
+
+// The working folder when it is on the drive, else the current folder that the system keeps for it.
+std::wstring driveFolder(wchar_t drive) {
+    const std::wstring& working = workingFolder();
+    if (startsWithDrive(working) && upper(working[0]) == upper(drive)) return working;
+    return resolved(std::wstring{drive, L':'});
+}
+
+// The folder that the process was started in, as a full path without a trailing separator but at
+// a drive's root.
+std::wstring startFolder() {
+    std::wstring folder(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0) return {};
+        const bool whole = length < folder.size();
+        folder.resize(length);
+        if (whole) break;
+    }
+    folder = withoutLongForm(std::move(folder));
+    if (folder.size() > rootLength(folder) && folder.ends_with(L'\\')) folder.pop_back();
+    return folder;
+}
+
+// A name of more than this many UTF-8 bytes is listed cut to them, at a whole character.
+constexpr std::size_t kListedNameBytes = 255;
+
+// How much of a name the listing keeps.
+std::string_view listedPart(std::string_view name) {
+    if (name.size() <= kListedNameBytes) return name;
+    std::size_t cut = kListedNameBytes;
+    while (cut > 0 && (static_cast<std::uint8_t>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut);
 }
 
 }  // namespace
@@ -103,22 +178,83 @@ std::wstring widen(std::string_view bytes) {
     return wide;
 }
 
-std::wstring fullPath(std::string_view path) { return resolved(widen(path)); }
-
-// The long form takes "." and ".." as names like any other: they are resolved here.
-std::wstring joined(const std::wstring& folder, std::string_view name) {
-    std::wstring path = folder;
-    if (!path.ends_with(L'\\')) path += L'\\';
-    path += widen(name);
-    return name == "." || name == ".." ? resolved(path) : path;
+std::wstring& workingFolder() {
+    static std::wstring folder = startFolder();
+    return folder;
 }
 
-// Below the limit less 12, room for an 8.3 name, every function takes the short form (a folder
-// to list gets "\*" appended, a folder to enter a "\").
+std::wstring fullPath(std::string_view path) {
+    std::wstring wide = widen(path);
+    if (wide.empty()) return wide;
+    if (wide.starts_with(L"\\\\?\\") || wide.starts_with(L"\\\\.\\")) return wide;
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    const std::wstring_view names = wide;
+    if (wide.starts_with(L"\\\\")) {
+        const std::size_t root = rootLength(wide);
+        const std::size_t server = wide.find(L'\\', 2);
+        if (server == 2 || server == std::wstring::npos || root == server + 1) return {};
+        return followed(wide.substr(0, root), names.substr(root));
+    }
+    std::wstring base;
+    std::size_t start = 0;
+    if (startsWithDrive(wide) && wide.size() > 2 && wide[2] == L'\\') {
+        base = wide.substr(0, 3);
+        start = 3;
+    } else if (startsWithDrive(wide)) {
+        base = driveFolder(wide[0]);
+        start = 2;
+    } else if (wide.starts_with(L'\\')) {
+        base = workingFolder().substr(0, rootLength(workingFolder()));
+    } else {
+        base = workingFolder();
+    }
+    return base.empty() ? base : followed(std::move(base), names.substr(start));
+}
+
+std::wstring joined(const std::wstring& folder, std::string_view name) {
+    std::wstring path = folder;
+    if (name == "..") {
+        toParent(path);
+    } else if (name != ".") {
+        appendName(path, widen(name));
+    }
+    return path;
+}
+
 std::wstring systemPath(std::wstring_view full) {
-    if (full.size() < MAX_PATH - 12 || full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return std::wstring(full);
+    if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return std::wstring(full);
     if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + std::wstring(full.substr(2));
     return L"\\\\?\\" + std::wstring(full);
+}
+
+std::wstring withoutLongForm(std::wstring path) {
+    if (path.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + path.substr(8);
+    if (path.starts_with(L"\\\\?\\")) return path.substr(4);
+    return path;
+}
+
+// The search lists the names that begin with the cut (and, on some file systems, names whose short
+// form does): only those whose listed part is the cut count.
+std::wstring entryOfCutName(const std::wstring& full) {
+    const std::size_t separator = full.rfind(L'\\');
+    if (separator == std::wstring::npos || separator + 1 < rootLength(full)) return {};
+    const std::string cut = narrow(std::wstring_view(full).substr(separator + 1));
+    if (cut.size() + 3 < kListedNameBytes || cut.size() > kListedNameBytes) return {};
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(systemPath(full + L'*').c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                           nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    std::wstring match;
+    int matches = 0;
+    do {
+        const std::string name = narrow(found.cFileName);
+        if (name.size() > kListedNameBytes && listedPart(name) == cut) {
+            match = found.cFileName;
+            ++matches;
+        }
+    } while (matches < 2 && FindNextFileW(search, &found) != 0);
+    FindClose(search);
+    return matches == 1 ? full.substr(0, separator + 1) + match : std::wstring();
 }
 
 }  // namespace os::windows

@@ -14,14 +14,27 @@ std::string narrow(std::wstring_view wide);
 // WTF-8 back as UTF-16; a byte that starts no sequence, or ends one too early, becomes U+FFFD.
 std::wstring widen(std::string_view bytes);
 
-// The full path of a path of the seam: relative paths (a drive alone, "C:", its current folder)
-// taken from the working folder, "." and ".." resolved. Empty when the path cannot be made full.
+// The program's own working folder, a full path: kept here rather than as the process's current
+// folder, which Windows limits to 260 characters. Taken from the process at the first call.
+std::wstring& workingFolder();
+
+// The full path of a path of the seam ("/" or "\" between names): relative paths (a drive alone,
+// "C:", its current folder) taken from the working folder, "." and ".." resolved here, every
+// other name kept as it is (a trailing dot or blank, a device's name); "\\?\" and "\\.\" paths
+// as they are. Empty when the path cannot be made full.
 std::wstring fullPath(std::string_view path);
 // A full path joined with an entry's name, "\" between unless the path ends with one; "." and
 // ".." give the folder and its parent.
 std::wstring joined(const std::wstring& folder, std::string_view name);
-// A full path as Windows takes it: near or past the old limit of 260 characters in the long form
-// (\\?\C:\..., \\?\UNC\server\share\...), which no length stops; shorter ones as they are.
+// A full path as Windows takes it: the long form (\\?\C:\..., \\?\UNC\server\share\...), which
+// no length stops and which Windows takes name by name, as listed.
 std::wstring systemPath(std::wstring_view full);
+// A path that Windows gave, in the form of a full path: without its long form's prefix.
+std::wstring withoutLongForm(std::wstring path);
+
+// The one entry whose name a full path's last name is the start of, as a listing shows a name of
+// more than 255 UTF-8 bytes (which only Windows holds): cut to 255 bytes at a whole character.
+// That entry's full path, or empty when the last name is no such cut or not one entry's.
+std::wstring entryOfCutName(const std::wstring& full);
 
 }  // namespace os::windows

@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace listing_test {
 
@@ -30,11 +31,11 @@ protected:
         tl::POOLTOHOUSEPATHS_MAXSIZE = 1 << 20;
     }
 
-    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+    void TearDown() override { testing_support::enterFolder(std::filesystem::temp_directory_path()); }
 
     void browse(const std::string& path) {
         tl::PATHTOENGAGE = path + tl::kSeparator;
-        std::filesystem::current_path(path);
+        testing_support::enterFolder(path);
     }
 
     void loadDirectory() {

@@ -19,6 +19,7 @@
 #include "console/headless/headless.h"
 #include "tests/support/memory_in_use.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 #ifndef _WIN32
 #include "tests/support/child_process.h"
@@ -124,7 +125,7 @@ TEST(PathPoolTest, NoAddressSpaceForAPoolEndsTheRunSayingSo) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "cannot reserve 1073741824 bytes for the path pool, nor even 1048576\nerror dialog: Out of memory\n");
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    testing_support::enterFolder(std::filesystem::temp_directory_path());
     ASSERT_EQ(con::headless::dialogs().size(), 1u);
     EXPECT_EQ(con::headless::dialogs()[0].message, "Out of memory");
 }

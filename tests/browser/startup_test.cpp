@@ -16,6 +16,7 @@
 #include "console/input.h"
 #include "core/number_texts.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ protected:
         con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
         con::headless::setScriptOutput([this](std::string_view text) { scriptOutput += text; });
         // Start-up's fonts load from the resource folder, which the runtime makes the working one.
-        std::filesystem::current_path(resources.path());
+        testing_support::enterFolder(resources.path());
     }
 
-    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+    void TearDown() override { testing_support::enterFolder(std::filesystem::temp_directory_path()); }
 
     void font(const std::string& name) { std::filesystem::copy_file(vgaFont, resources / name); }
     void settings(const std::string& text) { resources.file("Treloom.ini", text); }

@@ -19,6 +19,7 @@
 
 #include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ TEST(FolderStatus, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFolder) {
 
     const os::Folder open = os::openFolder(folder.path().c_str());
     ASSERT_TRUE(open.isOpen());
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(elsewhere.path());
+    const std::string previous = testing_support::workingFolder();
+    testing_support::enterFolder(elsewhere.path());
     const std::string sameName = "a file of the same name in the working folder";
     elsewhere.file("data", sameName);
 
@@ -167,7 +168,7 @@ TEST(FolderStatus, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFolder) {
     EXPECT_EQ(status.size, 1234);
     EXPECT_FALSE(os::fileStatus((folder / "dangling").c_str(), status));
 
-    std::filesystem::current_path(previous);
+    testing_support::enterFolder(previous);
     os::closeFolder(open);
 }
 

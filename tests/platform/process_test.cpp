@@ -18,6 +18,7 @@
 
 #include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ TEST(ExecutableFolder, IsTheFolderOfTheRunningTestProgram) {
 
 class WorkingFolder : public ::testing::Test {
 protected:
-    void TearDown() override { std::filesystem::current_path(previous); }
-    const std::filesystem::path previous = std::filesystem::current_path();
+    void TearDown() override { testing_support::enterFolder(previous); }
+    const std::string previous = testing_support::workingFolder();
 };
 
 TEST_F(WorkingFolder, FollowsEachChangeAndRefusesAMissingFolder) {

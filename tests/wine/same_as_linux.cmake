@@ -1,5 +1,6 @@
 # The Windows scripted driver under wine and the Linux one on the same folder of names that no
-# ANSI code page holds and of a chain of folders whose full path passes 260 characters: the
+# ANSI code page holds, of names that Windows' usual rules would rewrite (a trailing dot or blank,
+# a device's name), and of a chain of folders whose full path passes 1,000 characters: the
 # counting walk's lines, the directory view's lines of files and its counts, and the tree of files
 # are the same, with the paths of each system. Wine lists a folder in the order of its names,
 # Linux in the file system's, so lines are compared in sorted order; a name whose bytes are no
@@ -12,7 +13,7 @@ cmake_policy(SET CMP0007 NEW)  # a list keeps its empty rows
 file(REMOVE_RECURSE ${SCRATCH})
 set(start ${SCRATCH}/start)
 file(MAKE_DIRECTORY ${start} ${SCRATCH}/resources)
-# 1024 columns, so that the deepest path is shown whole; 60 rows for every line.
+# 1024 columns, so that the compared paths are shown whole; 60 rows for every line.
 file(WRITE ${SCRATCH}/resources/Treloom.ini "\n1024\n60\n")
 
 string(ASCII 255 254 bad_bytes)
@@ -27,11 +28,17 @@ foreach(name IN LISTS names)
   file(WRITE "${start}/${name}" "${content}")
   math(EXPR size "${size} * 10 + 3")
 endforeach()
+file(WRITE "${start}/a." "dot")
+file(WRITE "${start}/b " "blank")
+file(WRITE "${start}/CON" "con")
+file(WRITE "${start}/nul.txt" "nul")
+file(WRITE "${start}/d./inner.txt" "inner")
 set(chain ${start}/chain)
+string(REPEAT "d" 50 long)
 foreach(level RANGE 5)
-  string(REPEAT "d" 50 long)
   set(chain "${chain}/level${level}_${long}")
 endforeach()
+set(chain_top "${chain}")
 set(chain "${chain}/Ж日本")
 file(MAKE_DIRECTORY "${chain}")
 file(WRITE "${chain}/end.txt" "at the end of the chain")
@@ -90,7 +97,8 @@ if(NOT linux_rows STREQUAL windows_rows)
   string(REPLACE ";" "\n" windows_text "${windows_rows}")
   message(FATAL_ERROR "the Windows driver's lines differ from the Linux driver's\nLinux:\n${linux_text}\nWindows:\n${windows_text}")
 endif()
-foreach(expected "^FILE:${start}/日本\\.txt$" "^FILE:${chain}/end\\.txt$" "^Files: \\.+5 " "^Directories: \\.+3 ")
+foreach(expected "^FILE:${start}/日本\\.txt$" "^FILE:${chain}/end\\.txt$" "^FILE:${start}/d\\./inner\\.txt$"
+                 "^FLDR:${start}/d\\./$" "^FILE:${start}/CON$" "^FILE:${start}/a\\.$" "^Files: \\.+9 " "^Directories: \\.+4 ")
   set(found ${windows_rows})
   list(FILTER found INCLUDE REGEX "${expected}")
   if(NOT found)
@@ -98,10 +106,22 @@ foreach(expected "^FILE:${start}/日本\\.txt$" "^FILE:${chain}/end\\.txt$" "^Fi
   endif()
 endforeach()
 
+# The chain made deeper, past 1,000 characters, for the Windows driver alone: its end moves down.
+foreach(level RANGE 6 16)
+  set(chain_top "${chain_top}/level${level}_${long}")
+endforeach()
+file(MAKE_DIRECTORY "${chain_top}")
+file(RENAME "${chain}" "${chain_top}/Ж日本")
+set(chain "${chain_top}/Ж日本")
+string(LENGTH "${chain}" length)
+if(length LESS 1000)
+  message(FATAL_ERROR "the deeper chain's path has only ${length} bytes")
+endif()
+
 # Down the chain from its top: each folder lists ".", ".." and the one below it, in this order
 # under wine, so two lines down and Enter enter it; at the end, end.txt is the third line too.
 set(entering "wait 1\n")
-foreach(level RANGE 6)
+foreach(level RANGE 17)
   string(APPEND entering "tap 20480\ntap 20480\ntap 13\nwait 1\n")
 endforeach()
 string(APPEND entering "title\ndump\ntap 20480\ntap 20480\ntap 13\nwait 1\ndump\n")
@@ -113,10 +133,9 @@ string(REPLACE "." "\\." chain_pattern "${chain_pattern}")
 if(NOT output MATCHES "\n=== title Treloom, 1024x60, revision 7\\+; Directory: [A-Z]:${chain_pattern}\\\\\n")
   message(FATAL_ERROR "the deepest folder was not entered:\n${output}")
 endif()
-# The screen shows each byte of a name as its code page 437 glyph.
-string(REPLACE "Ж日本" "╨ûµùÑµ£¼" shown_chain_pattern "${chain_pattern}")
-if(NOT output MATCHES "\nPath: +[A-Z]:${shown_chain_pattern}\\\\ [^\n]*\nDirectories: \\.+2 [^\n]*\nFiles: +\\.+2 ")
-  message(FATAL_ERROR "the deepest folder is not listed whole:\n${output}")
+# The path row, wider than the screen, is cut; the counts below it are the deepest folder's.
+if(NOT output MATCHES "\nPath: +[A-Z]:[^\n]*\nDirectories: \\.+2 [^\n]*\nFiles: +\\.+2 ")
+  message(FATAL_ERROR "the deepest folder is not listed:\n${output}")
 endif()
 if(NOT output MATCHES "\nat the end of the chain +61742074686520656E64206F662074686520636861696E0+ ")
   message(FATAL_ERROR "the file at the end of the chain is not shown:\n${output}")

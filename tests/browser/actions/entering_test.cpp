@@ -19,6 +19,7 @@
 #include "tests/browser/entering_fixture.h"
 #include "tests/support/file_override.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(Entering, DotEntriesListTheFolderItsParentAndTheRoot) {
         cursorOn(c.name);
         releaseEnter();
         EXPECT_EQ(tl::PATHTOENGAGE, c.to);
-        std::string working = std::filesystem::current_path().string();
+        std::string working = testing_support::workingFolder();
         if (working.back() != tl::kSeparator) working += tl::kSeparator;
         EXPECT_EQ(working, c.to);
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + c.to);
@@ -254,7 +255,7 @@ TEST_F(Entering, FolderThatCannotBeEnteredIsListedAgain) {
         ASSERT_EQ(headless::dialogs().size(), dialogs + 1);
         EXPECT_EQ(headless::dialogs().back().message, c.error + (": " + std::string(c.name)) + tl::kSeparator);
         EXPECT_EQ(tl::PATHTOENGAGE, folder.path() + tl::kSeparator);
-        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
+        EXPECT_EQ(testing_support::workingFolder(), folder.path());
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + folder.path() + tl::kSeparator);
         EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
         EXPECT_EQ(tl::FILE_FRAME_Y, 1);
@@ -282,7 +283,7 @@ TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
     }
     const std::string deep = folder.folder(relative);
     const std::string longName(250, 'L');
-    std::filesystem::current_path(deep);
+    testing_support::enterFolder(deep);
     std::filesystem::create_directory(longName);
     std::ofstream(longName + "/inside.txt") << "1234";
     std::filesystem::create_directory(longName + "/sub");
@@ -332,7 +333,7 @@ TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
         EXPECT_NE(lineOf(c.name), 0);
     }
     // The deep folder is removed by a short path, as its full path is too long.
-    std::filesystem::current_path(deep);
+    testing_support::enterFolder(deep);
     std::filesystem::remove_all(longName);
 }
 
@@ -353,7 +354,7 @@ TEST(EnteringProgram, TitleAfterEnteringCountsTheListRowsOnly) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(headless::runProgram(tl::BROWSERMAIN), 3);
     testing::internal::GetCapturedStdout();
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    testing_support::enterFolder(std::filesystem::temp_directory_path());
     const std::string entered = tl::PATHTOENGAGE;
     EXPECT_TRUE(entered == start.path() + tl::kSeparator || entered == start / "only/" ||
                 entered == std::filesystem::path(start.path()).parent_path().string() + tl::kSeparator)

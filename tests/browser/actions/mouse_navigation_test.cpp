@@ -15,6 +15,7 @@
 #include "console/key_codes.h"
 #include "tests/browser/navigation_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST(MouseNavigationProgram, ClickOffTheScreenActsOnItsNearestCell) {
         EXPECT_EQ(headless::runProgram(tl::BROWSERMAIN), 3);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        testing_support::enterFolder(std::filesystem::temp_directory_path());
         EXPECT_EQ(tl::CURRENTLINE, c.line);
         EXPECT_TRUE(headless::dialogs().empty());
     }

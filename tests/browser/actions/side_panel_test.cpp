@@ -20,6 +20,7 @@
 #include "tests/browser/navigation_fixture.h"
 #include "tests/browser/pointer_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -258,14 +259,14 @@ protected:
         tl::MHANDLEXMM = pool.data();
         tl::POOLTOHOUSEPATHS_MAXSIZE = static_cast<std::int64_t>(pool.size());
         tl::PATHTOENGAGE = folder.path() + tl::kSeparator;
-        std::filesystem::current_path(folder.path());
+        testing_support::enterFolder(folder.path());
         tl::directoryRead();
         tl::listingBuild();
         tl::viewReset();
         tl::SHOWRIGHTSIDEPANEL = 1;
         pointer.pass();
     }
-    void TearDown() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+    void TearDown() override { testing_support::enterFolder(std::filesystem::temp_directory_path()); }
 
     testing_support::TempFolder folder;
     std::vector<std::uint8_t> pool = std::vector<std::uint8_t>(1 << 20);

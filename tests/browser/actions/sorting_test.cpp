@@ -21,6 +21,7 @@
 #include "core/number_texts.h"
 #include "tests/browser/pass_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
         view = root.folder("view");
     }
 
-    void TearDown() override { fs::current_path(fs::temp_directory_path()); }
+    void TearDown() override { testing_support::enterFolder(fs::temp_directory_path()); }
 
     // A file of `size` bytes, or a folder, in the browsed folder, modified at `time`.
     void file(const std::string& name, std::size_t size, const std::string& time) {
@@ -89,7 +90,7 @@ protected:
         root.touch("view", "2023-01-06 09:00:00");
         root.touch(".", "2023-01-05 08:00:00");
         tl::PATHTOENGAGE = view + tl::kSeparator;
-        fs::current_path(view);
+        testing_support::enterFolder(view);
         tl::directoryRead();
         tl::listingBuild();
         tl::DIRORTREE_FLAG = -1;

@@ -47,6 +47,15 @@ TEST(Win32Clipboard, UnicodeTextComesInCodePage437) {
     EXPECT_EQ(con::clipboardText(), "Caf\x82 \xB0\r\nsecond");
 }
 
+// A lone surrogate, which no UTF-8 holds, keeps the bytes that a name holding it has in the
+// listing, so that a search for the text finds the name.
+TEST(Win32Clipboard, ALoneSurrogateComesAsTheBytesOfANameHoldingIt) {
+    const ClipboardOwner owner;
+    const wchar_t text[] = L"lone\xD800.txt";
+    ASSERT_TRUE(owner.put(CF_UNICODETEXT, text, sizeof text));
+    EXPECT_EQ(con::clipboardText(), "lone\xED\xA0\x80.txt");
+}
+
 TEST(Win32Clipboard, TextGivenAsAnsiIsReadToo) {
     const ClipboardOwner owner;
     const char text[] = "report.txt";

@@ -1,5 +1,6 @@
-// Files by number on Windows: only a regular file opens; a folder and a device are refused with
-// the dialog, as on Linux.
+// Files by number on Windows: only a regular file opens; a folder and a device (by its own
+// name, \\.\NUL: a bare "NUL" is a file of the folder like any other) are refused with the dialog,
+// as on Linux.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 TEST(FilesOnWindows, OnlyRegularFilesOpen) {
     con::headless::reset();
     testing_support::TempFolder folder;
-    for (const std::string& path : {folder.path(), std::string("NUL")}) {
+    for (const std::string& path : {folder.path(), std::string("\\\\.\\NUL")}) {
         SCOPED_TRACE(path);
         for (bool binary : {true, false}) {
             const std::size_t before = con::headless::dialogs().size();

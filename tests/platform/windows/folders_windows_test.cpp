@@ -1,7 +1,9 @@
 // Folders through the platform seam on Windows: entries in batches, each entry once, with the
 // kinds that the listing tells; statuses relative to an open folder; folder identities; the
-// paths that are no folder; names beyond the ANSI code page and paths past 260 characters.
+// paths that are no folder; names beyond the ANSI code page, names that Windows' usual rules
+// would rewrite, and paths past 260 characters; open files that others may rename and delete.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <filesystem>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "platform/system.h"
+#include "platform/windows/wide_paths.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -83,8 +87,8 @@ TEST(FolderStatusOnWindows, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFold
 
     const os::Folder open = os::openFolder(folder.path().c_str());
     ASSERT_TRUE(open.isOpen());
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(elsewhere.path());
+    const std::string previous = testing_support::workingFolder();
+    testing_support::enterFolder(elsewhere.path());
 
     os::FileStatus status{};
     ASSERT_TRUE(os::fileStatusAt(open, "data", status));
@@ -95,7 +99,7 @@ TEST(FolderStatusOnWindows, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFold
     EXPECT_EQ(status.kind, os::EntryKind::Folder);
     EXPECT_FALSE(os::fileStatusAt(open, "missing", status));
 
-    std::filesystem::current_path(previous);
+    testing_support::enterFolder(previous);
     os::closeFolder(open);
 }
 
@@ -171,9 +175,9 @@ protected:
         ASSERT_GT(deepest_.size(), 330u);
         file_ = folder_.file(relative_ + "\xE6\x97\xA5\xE6\x9C\xAC/end.txt", "at the end");
     }
-    void TearDown() override { std::filesystem::current_path(previous_); }
+    void TearDown() override { testing_support::enterFolder(previous_); }
 
-    const std::filesystem::path previous_ = std::filesystem::current_path();
+    const std::string previous_ = testing_support::workingFolder();
     TempFolder folder_;
     std::string relative_;
     std::string deepest_;
@@ -245,5 +249,153 @@ TEST_F(DeepFolders, TheDeepestFolderIsEnteredAndItsFileOpened) {
     ASSERT_TRUE(os::workingFolder(working));
     EXPECT_EQ(working, deepest_.substr(0, deepest_.rfind('\\')));
 }
+
+
+namespace windows_names {
+
+using os::windows::widen;
+
+// Made through the long form, which alone keeps such names as they are.
+std::wstring longForm(const std::string& path) { return L"\\\\?\\" + widen(path); }
+
+void makeFile(const std::string& path, const std::string& content) {
+    const HANDLE file = CreateFileW(longForm(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+std::string contentOf(std::FILE* file) {
+    char bytes[64] = {};
+    std::string failed;
+    const std::size_t read = os::readAt(file, 0, bytes, sizeof bytes, failed);
+    std::fclose(file);
+    return std::string(bytes, read);
+}
+
+// Names that Windows' usual rules would rewrite (a trailing dot or blank dropped, a device's name
+// turned into the device), in a short folder and in one of more than 248 characters: each is
+// listed with its kind, examined, opened as listed, and the folder "d." entered.
+class NamesWindowsWouldRewrite : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        base_ = GetParam() == 0 ? folder_.path() : folder_.folder(std::string(120, 'p') + "/" + std::string(130, 'q'));
+        for (const auto& [name, content] : files_) makeFile(base_ + "\\" + name, content);
+        ASSERT_TRUE(CreateDirectoryW(longForm(base_ + "\\d.").c_str(), nullptr));
+        makeFile(base_ + "\\d.\\inner.txt", "inner");
+    }
+    // The temporary folder's removal would not find these names.
+    void TearDown() override {
+        testing_support::enterFolder(previous_);
+        for (const auto& file : files_) DeleteFileW(longForm(base_ + "\\" + file.first).c_str());
+        DeleteFileW(longForm(base_ + "\\d.\\inner.txt").c_str());
+        RemoveDirectoryW(longForm(base_ + "\\d.").c_str());
+    }
+
+    const std::map<std::string, std::string> files_ = {{"a.", "dot"}, {"b ", "blank"}, {"CON", "con"}, {"nul.txt", "nul"}};
+    const std::string previous_ = testing_support::workingFolder();
+    TempFolder folder_;
+    std::string base_;
+};
+
+TEST_P(NamesWindowsWouldRewrite, AreListedExaminedAndOpenedAsListed) {
+    ASSERT_GE(base_.size(), GetParam() == 0 ? 0u : 248u);
+    const os::Folder open = os::openFolder(base_.c_str());
+    ASSERT_TRUE(open.isOpen());
+    const auto batch = std::make_unique<os::EntryBatch>();
+    std::map<std::string, os::EntryKind> listed;
+    while (os::readEntries(open, *batch)) {
+        for (std::size_t i = 0; i < batch->count; ++i) listed[batch->entries[i].name] = batch->entries[i].kind;
+    }
+    EXPECT_EQ(listed.size(), files_.size() + 3);
+    EXPECT_EQ(listed["d."], os::EntryKind::Folder);
+    os::FileStatus status{};
+    ASSERT_TRUE(os::fileStatusAt(open, "d.", status));
+    EXPECT_EQ(status.kind, os::EntryKind::Folder);
+    testing_support::enterFolder(base_);
+    for (const auto& [name, content] : files_) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(listed[name], os::EntryKind::File);
+        ASSERT_TRUE(os::fileStatusAt(open, name.c_str(), status));
+        EXPECT_EQ(status.kind, os::EntryKind::File);
+        EXPECT_EQ(status.size, static_cast<std::int64_t>(content.size()));
+        ASSERT_TRUE(os::fileStatus((base_ + "\\" + name).c_str(), status));
+        EXPECT_EQ(status.kind, os::EntryKind::File);
+        for (const std::string& path : {base_ + "\\" + name, name}) {
+            os::OpenFailure failure;
+            std::FILE* file = os::openRegularFile(path.c_str(), failure);
+            ASSERT_NE(file, nullptr) << path;
+            EXPECT_EQ(contentOf(file), content);
+        }
+    }
+
+    const os::Folder below = os::openFolderAt(open, "d.");
+    const os::Folder byPath = os::openFolder((base_ + "\\d.").c_str());
+    EXPECT_TRUE(byPath.isOpen());
+    ASSERT_TRUE(below.isOpen());
+    std::vector<std::string> inside;
+    while (os::readEntries(below, *batch)) {
+        for (std::size_t i = 0; i < batch->count; ++i) inside.emplace_back(batch->entries[i].name);
+    }
+    EXPECT_EQ(inside, (std::vector<std::string>{".", "..", "inner.txt"}));
+    for (os::Folder folder : {open, below, byPath}) os::closeFolder(folder);
+
+    ASSERT_TRUE(os::changeWorkingFolder("d.\\"));
+    EXPECT_EQ(testing_support::workingFolder(), base_ + "\\d.");
+    os::OpenFailure failure;
+    std::FILE* file = os::openRegularFile("inner.txt", failure);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(contentOf(file), "inner");
+    ASSERT_TRUE(os::changeWorkingFolder(".."));
+    EXPECT_EQ(testing_support::workingFolder(), base_);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLongFolder, NamesWindowsWouldRewrite, ::testing::Values(0, 1));
+
+// A file shown holds up no other program: it can be renamed and deleted while it is open.
+TEST(OpenFileOnWindows, LetsOthersRenameAndDeleteTheFile) {
+    TempFolder folder;
+    const std::string path = folder.file("shown.txt", "shown");
+    os::OpenFailure failure;
+    std::FILE* file = os::openRegularFile(path.c_str(), failure);
+    ASSERT_NE(file, nullptr);
+    const std::wstring renamed = widen(folder / "renamed.txt");
+    EXPECT_TRUE(MoveFileW(widen(path).c_str(), renamed.c_str())) << GetLastError();
+    EXPECT_TRUE(DeleteFileW(renamed.c_str())) << GetLastError();
+    EXPECT_EQ(contentOf(file), "shown");
+}
+
+// A chain of folders entered one at a time, as the user does, far past the old limit and past a
+// thousand characters: each becomes the working folder, and a file at the end opens by its name.
+// The process's own current folder, which Windows limits to 260 characters, stays where it was.
+TEST(WorkingFolderOnWindows, AChainPastAThousandCharactersIsEnteredOneFolderAtATime) {
+    TempFolder folder;
+    const std::string name(100, 'c');
+    std::string relative = name;
+    for (int level = 1; level < 11; ++level) relative += "/" + name;
+    const std::string deepest = folder.folder(relative);
+    folder.file(relative + "/end.txt", "at the end");
+    ASSERT_GT(deepest.size(), 1000u);
+    const std::string previous = testing_support::workingFolder();
+    testing_support::enterFolder(folder.path());
+    wchar_t processFolder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, processFolder);
+    for (int level = 0; level < 11; ++level) ASSERT_TRUE(os::changeWorkingFolder((name + "\\").c_str())) << level;
+    EXPECT_EQ(testing_support::workingFolder(), deepest);
+    os::OpenFailure failure;
+    std::FILE* file = os::openRegularFile("end.txt", failure);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(contentOf(file), "at the end");
+    const os::Folder open = os::openFolder(".");
+    EXPECT_TRUE(open.isOpen());
+    os::closeFolder(open);
+    wchar_t processFolderAfter[MAX_PATH] = {};
+    EXPECT_NE(GetCurrentDirectoryW(MAX_PATH, processFolderAfter), 0u);
+    EXPECT_STREQ(processFolderAfter, processFolder);
+    testing_support::enterFolder(previous);
+}
+
+}  // namespace windows_names
 
 }  // namespace

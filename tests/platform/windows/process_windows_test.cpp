@@ -14,6 +14,7 @@
 
 #include "platform/system.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST(ExecutableFolderOnWindows, IsTheDrivePathOfTheFolderHoldingTheRunningProgra
 
 class DriveWorkingFolder : public ::testing::Test {
 protected:
-    void TearDown() override { fs::current_path(previous); }
-    const fs::path previous = fs::current_path();
+    void TearDown() override { testing_support::enterFolder(previous); }
+    const std::string previous = testing_support::workingFolder();
 };
 
 TEST_F(DriveWorkingFolder, KeepsItsBackslashOnlyAtADrivesRoot) {

@@ -1,6 +1,6 @@
 // The Windows build's names between UTF-16 and the seam's bytes: UTF-8 for every valid name,
-// WTF-8 for a lone surrogate, each back to the same units; and full paths in their long form
-// only near and past the old limit.
+// WTF-8 for a lone surrogate, each back to the same units; full paths made name by name, and
+// handed over in their long form.
 #include "platform/windows/wide_paths.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,13 @@
 
 namespace {
 
+using os::windows::fullPath;
+using os::windows::joined;
 using os::windows::narrow;
 using os::windows::systemPath;
 using os::windows::widen;
+using os::windows::withoutLongForm;
+using os::windows::workingFolder;
 
 TEST(WidePaths, EveryNameHasABytesFormThatGivesItBack) {
     struct Case {
@@ -48,20 +52,75 @@ TEST(WidePaths, BytesOfNoSequenceBecomeReplacementCharacters) {
     }
 }
 
-TEST(WidePaths, OnlyPathsNearOrPastTheOldLimitTakeTheLongForm) {
+// The long form hands Windows each name as it is, at any length; a path that Windows gives in that
+// form comes back as the full path it stands for.
+TEST(WidePaths, EveryFullPathTakesTheLongFormAndComesBackFromIt) {
     const std::wstring longName(300, L'x');
     struct Case {
         std::wstring full;
         std::wstring handed;
     };
-    for (const Case& c : {Case{L"C:\\Data\\a.txt", L"C:\\Data\\a.txt"},
-                          Case{L"C:\\" + std::wstring(244, L'a'), L"C:\\" + std::wstring(244, L'a')},
-                          Case{L"C:\\" + std::wstring(245, L'a'), L"\\\\?\\C:\\" + std::wstring(245, L'a')},
+    for (const Case& c : {Case{L"C:\\Data\\a.txt", L"\\\\?\\C:\\Data\\a.txt"},
+                          Case{L"C:\\", L"\\\\?\\C:\\"},
+                          Case{L"C:\\Data\\a.", L"\\\\?\\C:\\Data\\a."},
+                          Case{L"C:\\Data\\CON", L"\\\\?\\C:\\Data\\CON"},
                           Case{L"C:\\" + longName, L"\\\\?\\C:\\" + longName},
-                          Case{L"\\\\server\\share\\" + longName, L"\\\\?\\UNC\\server\\share\\" + longName},
-                          Case{L"\\\\?\\C:\\" + longName, L"\\\\?\\C:\\" + longName},
-                          Case{L"\\\\.\\NUL", L"\\\\.\\NUL"}}) {
+                          Case{L"\\\\server\\share\\" + longName, L"\\\\?\\UNC\\server\\share\\" + longName}}) {
         EXPECT_EQ(systemPath(c.full), c.handed) << c.full.size();
+        EXPECT_EQ(withoutLongForm(c.handed), c.full) << c.full.size();
+    }
+    for (const std::wstring& given : {L"\\\\?\\C:\\" + longName, std::wstring(L"\\\\.\\NUL")}) {
+        EXPECT_EQ(systemPath(given), given);
+    }
+}
+
+// Paths are made full here from the working folder, name by name: "." and ".." resolved, every
+// other name kept, a trailing dot or blank and a device's name too, which Windows' own rules would
+// drop or turn into the device.
+TEST(WidePaths, FullPathsKeepEveryNameAndResolveDotsFromTheWorkingFolder) {
+    const std::wstring previous = workingFolder();
+    workingFolder() = L"C:\\Data\\Sub";
+    struct Case {
+        std::string path;
+        std::wstring full;
+    };
+    for (const Case& c : {Case{"a.", L"C:\\Data\\Sub\\a."},
+                          Case{"b ", L"C:\\Data\\Sub\\b "},
+                          Case{"CON", L"C:\\Data\\Sub\\CON"},
+                          Case{"nul.txt", L"C:\\Data\\Sub\\nul.txt"},
+                          Case{"d.\\", L"C:\\Data\\Sub\\d."},
+                          Case{"d./inner.txt", L"C:\\Data\\Sub\\d.\\inner.txt"},
+                          Case{".", L"C:\\Data\\Sub"},
+                          Case{"..\\x/./y\\\\z", L"C:\\Data\\x\\y\\z"},
+                          Case{"..\\..\\..\\..", L"C:\\"},
+                          Case{"\\Windows", L"C:\\Windows"},
+                          Case{"C:", L"C:\\Data\\Sub"},
+                          Case{"c:name", L"C:\\Data\\Sub\\name"},
+                          Case{"D:\\Other\\.\\..\\e.", L"D:\\e."},
+                          Case{"\\\\server\\share\\a\\..\\b", L"\\\\server\\share\\b"},
+                          Case{"\\\\server\\share\\..\\..", L"\\\\server\\share"},
+                          Case{"\\\\?\\C:\\kept\\..", L"\\\\?\\C:\\kept\\.."},
+                          Case{"\\\\server", L""},
+                          Case{"", L""}}) {
+        EXPECT_EQ(fullPath(c.path), c.full) << c.path;
+    }
+    workingFolder() = previous;
+}
+
+TEST(WidePaths, AJoinedNameIsKeptAndDotsGiveTheFolderOrItsParent) {
+    struct Case {
+        std::wstring folder;
+        std::string name;
+        std::wstring full;
+    };
+    for (const Case& c : {Case{L"C:\\Data", "a.", L"C:\\Data\\a."},
+                          Case{L"C:\\", "nul.txt", L"C:\\nul.txt"},
+                          Case{L"C:\\Data", ".", L"C:\\Data"},
+                          Case{L"C:\\Data\\Sub", "..", L"C:\\Data"},
+                          Case{L"C:\\Data", "..", L"C:\\"},
+                          Case{L"C:\\", "..", L"C:\\"},
+                          Case{L"\\\\server\\share\\a", "..", L"\\\\server\\share"}}) {
+        EXPECT_EQ(joined(c.folder, c.name), c.full) << c.name;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "browser/listing_model.h"
 #include "state/state.h"
+#include "console/backend.h"
 #include "console/console.h"
 #include "console/headless/headless.h"
 #include "tests/support/temp_folder.h"
@@ -31,7 +32,12 @@ protected:
         tl::POOLTOHOUSEPATHS_MAXSIZE = 1 << 20;
     }
 
-    void TearDown() override { testing_support::enterFolder(std::filesystem::temp_directory_path()); }
+    // The files a test left open are closed before its folder is removed: on Windows a file that
+    // is open stays in its folder until it is closed, and the folder cannot go.
+    void TearDown() override {
+        con::closeAllFiles();
+        testing_support::enterFolder(std::filesystem::temp_directory_path());
+    }
 
     void browse(const std::string& path) {
         tl::PATHTOENGAGE = path + tl::kSeparator;

@@ -21,6 +21,7 @@
 #include "core/number_texts.h"
 #include "tests/browser/pass_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "platform/separators.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -35,7 +36,8 @@ constexpr int kColumns = 80;
 constexpr int kRows = 12;
 constexpr con::KeyCode kFunctionKeys[] = {key::f1, key::f2, key::f3, key::f4};
 
-// What the tests read of an entry on the disk, by its name in the browsed folder.
+// What the tests read of an entry on the disk, by its name in the browsed folder, which on Windows
+// is the program's own working folder, not the process's.
 struct OnDisk {
     bool folder;
     std::int64_t size;
@@ -43,8 +45,9 @@ struct OnDisk {
 };
 
 OnDisk onDisk(const std::string& name) {
+    const std::string path = testing_support::workingFolder() + tl::kSeparator + name;
     struct stat status {};
-    EXPECT_EQ(stat(name.c_str(), &status), 0) << "\"" << name << "\"";
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << "\"" << path << "\"";
     return {S_ISDIR(status.st_mode), status.st_size, status.st_mtime};
 }
 

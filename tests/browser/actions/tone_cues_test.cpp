@@ -271,7 +271,7 @@ TEST_F(ToneCues, ActionsThatDoNotHappenSoundNothing) {
     EXPECT_TRUE(headless::tonesPlayed().empty());
 
     tl::DIRORTREE_FLAG = -1;
-    fs::remove("text.txt");
+    fs::remove(folder / "view/text.txt");
     tl::CURRENTLINE = lineOf("text.txt");
     tl::ISENTERRELEASED_FLAG = 1;
     tl::enterFolderOrFile();

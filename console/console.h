@@ -36,6 +36,7 @@ enum class Error {
     FileAlreadyOpen,
     PathFileAccess,
     DeviceIO,
+    TooManyFiles,
 };
 const char* errorText(Error error);
 void raiseError(Error error, std::string_view detail = {});

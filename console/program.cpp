@@ -30,6 +30,7 @@ const char* errorText(Error error) {
         case Error::FileAlreadyOpen: return "File already open";
         case Error::PathFileAccess: return "Path/File access error";
         case Error::DeviceIO: return "Device I/O error";
+        case Error::TooManyFiles: return "Too many files";
     }
     return "Unknown error";
 }

@@ -90,10 +90,11 @@ bool fileStatus(const char* path, FileStatus& status);
 // Open files, as the C library opened them
 // ---------------------------------------------------------------------------------------------
 
-enum class OpenFailure { Missing, NotARegularFile, Denied, NoMemory };
+enum class OpenFailure { Missing, NotARegularFile, Denied, NoMemory, OutOfHandles };
 // Opens a regular file for reading, its bytes as they are. Whatever the path names is opened
 // without waiting (a named pipe or a device fails at once, as no regular file); null and the
-// reason when it cannot be opened: Missing when the path names nothing.
+// reason when it cannot be opened: Missing when the path names nothing, OutOfHandles when the
+// process (or the system) holds as many open files as it may.
 std::FILE* openRegularFile(const char* path, OpenFailure& failure);
 // The status of an open file; false when it cannot be read.
 bool openFileStatus(std::FILE* file, FileStatus& status);

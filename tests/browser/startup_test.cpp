@@ -20,6 +20,7 @@
 
 #ifndef _WIN32
 #include "tests/support/closed_output.h"
+#include "tests/support/descriptors_taken.h"
 #endif
 
 namespace {
@@ -404,6 +405,22 @@ TEST_F(StartupTest, AClosedOutputTakesOneWriteAndTheListingIsAsUsual) {
     std::vector<std::string> tree;
     for (std::int64_t line = 1; line <= tl::FILEARRAY_TREE.size(); ++line) tree.emplace_back(tl::FILEARRAY_TREE[line]);
     EXPECT_EQ(tree, treeRead);
+}
+
+// With every file descriptor taken, the settings file, which is there, cannot be opened: the
+// dialog says so by the runtime's "Too many files" and the file's path, not as an access error,
+// and no setting is taken.
+TEST_F(StartupTest, ASettingsFileWithoutAFreeDescriptorIsReportedAsTooManyFiles) {
+    settings("A\n120\n40\n1\n");
+    tl::PSPLIKE = resources.path() + tl::kSeparator;
+    {
+        const testing_support::AllDescriptorsTaken taken;
+        tl::readSettings();
+    }
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message, "Too many files: " + (resources / "Treloom.ini"));
+    EXPECT_EQ(tl::WAITINGFORAKEY, "");
+    EXPECT_EQ(tl::LINE3, "");
 }
 
 #endif

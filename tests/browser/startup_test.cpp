@@ -393,12 +393,11 @@ TEST_F(StartupTest, AClosedOutputTakesOneWriteAndTheListingIsAsUsual) {
     con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
     con::headless::setScriptOutput([this](std::string_view text) { scriptOutput += text; });
     scriptOutput.clear();
-    long long writes = 0;
+    int writes = 0;
     {
         const testing_support::ClosedStandardOutput closed;
-        const long long before = testing_support::writeCalls();
         EXPECT_EQ(run(script), 0);
-        writes = testing_support::writeCalls() - before;
+        writes = closed.writesTried();
     }
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(scriptOutput, screenRead);

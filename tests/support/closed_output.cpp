@@ -1,23 +1,31 @@
-// Standard output on a pipe without reader, and the process's count of write calls.
+// Standard output on a pipe without reader, its writes counted by the signal that each raises.
 #include "tests/support/closed_output.h"
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
-#include <string>
 
 namespace testing_support {
+
+namespace {
+
+volatile std::sig_atomic_t writes = 0;  // the pipe's signals since the object was made
+
+void countWrite(int) { writes = writes + 1; }
+
+}  // namespace
 
 ClosedStandardOutput::ClosedStandardOutput() {
     std::fflush(stdout);
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     close(ends[0]);
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &ignore, &savedAction_);
+    writes = 0;
+    struct sigaction counting {};
+    counting.sa_handler = countWrite;
+    counting.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &counting, &savedAction_);
     saved_ = dup(STDOUT_FILENO);
     dup2(ends[1], STDOUT_FILENO);
     close(ends[1]);
@@ -31,14 +39,6 @@ ClosedStandardOutput::~ClosedStandardOutput() {
     sigaction(SIGPIPE, &savedAction_, nullptr);
 }
 
-long long writeCalls() {
-    std::ifstream io("/proc/self/io");
-    for (std::string name; io >> name;) {
-        long long count = 0;
-        io >> count;
-        if (name == "syscw:") return count;
-    }
-    return -1;
-}
+int ClosedStandardOutput::writesTried() const { return writes; }
 
 }  // namespace testing_support

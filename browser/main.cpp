@@ -1,6 +1,6 @@
 // The program: the console runtime starts and runs the browser on its program thread, given the
 // arguments as UTF-8, whatever the system's code page; a fault of any thread ends it with a
-// status that tells so.
+// status that tells so, and a standard output whose reader has gone ends only its printing.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     os::endOnUnhandledFault();
+    os::ignoreClosedOutput();
     std::vector<std::string> arguments = os::programArguments(argc, argv);
     std::vector<char*> utf8;
     for (std::string& argument : arguments) utf8.push_back(argument.data());

@@ -54,12 +54,14 @@ OpenFile* find(int fileNumber) {
     return nullptr;
 }
 
-// A missing file is "not found"; anything else that keeps it from being read is an access error.
+// A missing file is "not found", one that finds every file handle taken is "too many files";
+// anything else that keeps it from being read is an access error.
 void raiseOpenError(os::OpenFailure failure, const std::string& path) {
     switch (failure) {
         case os::OpenFailure::Missing: raiseError(Error::FileNotFound, path); return;
         case os::OpenFailure::NotARegularFile: raiseError(Error::PathFileAccess, path + " is not a regular file"); return;
         case os::OpenFailure::NoMemory: raiseError(Error::OutOfMemory, path); return;
+        case os::OpenFailure::OutOfHandles: raiseError(Error::TooManyFiles, path); return;
         case os::OpenFailure::Denied: raiseError(Error::PathFileAccess, path); return;
     }
 }

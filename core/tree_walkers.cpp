@@ -333,13 +333,14 @@ public:
     // tag, path, the separator when not 0, and a line feed.
     void line(const char* tag, const char* path, std::size_t length, char separator) {
         if (used_ + length + 8 > kOutputBufferSize) flush();
+        if (closed_) return;
         if (length + 8 > kOutputBufferSize) {
             // A path longer than the buffer goes out on its own.
             std::memcpy(buffer_.get(), tag, 5);
-            os::writeStandardOutput(buffer_.get(), 5);
-            os::writeStandardOutput(path, length);
             const char end[] = {separator, '\n'};
-            os::writeStandardOutput(separator != '\0' ? end : end + 1, separator != '\0' ? 2 : 1);
+            if (write(buffer_.get(), 5) && write(path, length)) {
+                write(separator != '\0' ? end : end + 1, separator != '\0' ? 2 : 1);
+            }
             return;
         }
         char* at = buffer_.get() + used_;
@@ -352,14 +353,21 @@ public:
     }
 
 private:
-    // A standard output that no longer takes bytes loses the rest, as a print would.
     void flush() {
-        os::writeStandardOutput(buffer_.get(), used_);
+        write(buffer_.get(), used_);
         used_ = 0;
+    }
+
+    // A standard output that takes no more bytes (its reader has gone) loses the rest of the
+    // walk's lines, which are then neither built nor offered to it again.
+    bool write(const char* bytes, std::size_t count) {
+        closed_ = closed_ || !os::writeStandardOutput(bytes, count);
+        return !closed_;
     }
 
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
+    bool closed_ = false;  // a write has failed
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime, localClock
 //   the process   programArguments, executableFolder, workingFolder, changeWorkingFolder,
-//                 writeStandardOutput, endOnUnhandledFault
+//                 writeStandardOutput, ignoreClosedOutput, endOnUnhandledFault
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory, setCommitFailureHandler
 #pragma once
 
@@ -90,10 +90,11 @@ bool fileStatus(const char* path, FileStatus& status);
 // Open files, as the C library opened them
 // ---------------------------------------------------------------------------------------------
 
-enum class OpenFailure { Missing, NotARegularFile, Denied, NoMemory };
+enum class OpenFailure { Missing, NotARegularFile, Denied, NoMemory, OutOfHandles };
 // Opens a regular file for reading, its bytes as they are. Whatever the path names is opened
 // without waiting (a named pipe or a device fails at once, as no regular file); null and the
-// reason when it cannot be opened: Missing when the path names nothing.
+// reason when it cannot be opened: Missing when the path names nothing, OutOfHandles when the
+// process (or the system) holds as many open files as it may.
 std::FILE* openRegularFile(const char* path, OpenFailure& failure);
 // The status of an open file; false when it cannot be read.
 bool openFileStatus(std::FILE* file, FileStatus& status);
@@ -149,8 +150,12 @@ inline bool changeWorkingFolder(const char* path) {
     return changeWorkingFolder(path, failure);
 }
 
-// Writes all bytes to standard output; false when it takes no more.
+// Writes all bytes to standard output; false when it takes no more (its reader has gone, say).
 bool writeStandardOutput(const char* bytes, std::size_t count);
+// From here on a standard output that nobody reads any more (a pipe whose reader has ended) fails
+// the writes to it, of writeStandardOutput and of the C library alike, instead of ending the
+// process. On POSIX systems its signal would end it; Windows has no such signal.
+void ignoreClosedOutput();
 
 // From here on an unhandled fault of any thread (an access violation, a stack overflow) ends the
 // process at once with a non-zero status, after a line on standard error that names it where one

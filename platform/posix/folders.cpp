@@ -130,7 +130,9 @@ bool fileStatus(const char* path, FileStatus& status) {
 std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        failure = errno == ENOENT || errno == ENOTDIR ? OpenFailure::Missing : OpenFailure::Denied;
+        failure = errno == ENOENT || errno == ENOTDIR   ? OpenFailure::Missing
+                  : errno == EMFILE || errno == ENFILE ? OpenFailure::OutOfHandles
+                                                       : OpenFailure::Denied;
         return nullptr;
     }
     struct stat system;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,8 @@ bool writeStandardOutput(const char* bytes, std::size_t count) {
     }
     return true;
 }
+
+void ignoreClosedOutput() { std::signal(SIGPIPE, SIG_IGN); }
 
 // A fault's signal ends the process with a status that tells so, and the shell names it.
 void endOnUnhandledFault() {}

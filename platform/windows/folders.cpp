@@ -203,6 +203,7 @@ std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || full.empty() ? OpenFailure::Missing
+                  : error == ERROR_TOO_MANY_OPEN_FILES                                            ? OpenFailure::OutOfHandles
                   : isFolder(full)                                                                ? OpenFailure::NotARegularFile
                                                                                                   : OpenFailure::Denied;
         return nullptr;
@@ -213,16 +214,17 @@ std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
         failure = OpenFailure::NotARegularFile;
         return nullptr;
     }
+    // The C runtime's descriptors and streams are tables of their own, which may be full.
     const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_RDONLY | _O_BINARY);
     if (descriptor < 0) {
+        failure = errno == EMFILE ? OpenFailure::OutOfHandles : OpenFailure::NoMemory;
         CloseHandle(file);
-        failure = OpenFailure::NoMemory;
         return nullptr;
     }
     std::FILE* opened = _fdopen(descriptor, "rb");
     if (opened == nullptr) {
+        failure = errno == EMFILE ? OpenFailure::OutOfHandles : OpenFailure::NoMemory;
         _close(descriptor);
-        failure = OpenFailure::NoMemory;
         return nullptr;
     }
     return opened;

@@ -88,4 +88,7 @@ bool writeStandardOutput(const char* bytes, std::size_t count) {
     return true;
 }
 
+// A write to a pipe whose reader has ended fails (ERROR_NO_DATA, ERROR_BROKEN_PIPE), and that is all.
+void ignoreClosedOutput() {}
+
 }  // namespace os

@@ -18,6 +18,11 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/working_folder.h"
 
+#ifndef _WIN32
+#include "tests/support/closed_output.h"
+#include "tests/support/descriptors_taken.h"
+#endif
+
 namespace {
 
 using testing_support::TempFolder;
@@ -355,6 +360,69 @@ TEST_F(StartupTest, AStartFolderRemovedBeforeTheStartEndsTheProgramOnEnd) {
     EXPECT_EQ(tl::PATHTOENGAGE, "");
     EXPECT_EQ(tl::FILECOUNT_DIR, 0);
 }
+
+// Standard output and descriptors as the tests below set them are POSIX systems' alone.
+#ifndef _WIN32
+
+// Start-up with standard output a pipe whose reader has gone, as in `treloom | head -1` once head
+// has ended: the start-up walk, whose lines fill more than one buffer of 1 MB, tries one write
+// and no more, and its counts, shown during the wait, and the tree of files are those of a run
+// whose output is read.
+TEST_F(StartupTest, AClosedOutputTakesOneWriteAndTheListingIsAsUsual) {
+    // Paths of some 1,800 bytes: eight folders of 200-character names, 800 files in the last.
+    std::string deepest;
+    for (int level = 1; level <= 8; ++level) deepest += std::string(199, 'd') + std::to_string(level) + "/";
+    start.folder(deepest);
+    for (int i = 0; i < 800; ++i) start.file(deepest + std::string(197, 'f') + std::to_string(1000 + i));
+    settings("\n186\n\n1\n");
+    const std::string script = "wait 2\ndump\ntap 13\n";
+    const std::string counts = " All Directories-and-Files in the current TREE (not counting '.' and '..'): 810 where 9/801 "
+                               "Directories/Files";
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run(script), 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_GT(printed.size(), std::size_t{1} << 20);
+    const std::string screenRead = scriptOutput;
+    EXPECT_NE(screenRead.find(counts), std::string::npos) << screenRead;
+    std::vector<std::string> treeRead;
+    for (std::int64_t line = 1; line <= tl::FILEARRAY_TREE.size(); ++line) treeRead.emplace_back(tl::FILEARRAY_TREE[line]);
+    EXPECT_EQ(treeRead.size(), 801u);
+
+    tl::resetState();
+    con::headless::reset({.startDirectory = start.path(), .resourceDirectory = resources.path()});
+    con::headless::setScriptOutput([this](std::string_view text) { scriptOutput += text; });
+    scriptOutput.clear();
+    int writes = 0;
+    {
+        const testing_support::ClosedStandardOutput closed;
+        EXPECT_EQ(run(script), 0);
+        writes = closed.writesTried();
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(scriptOutput, screenRead);
+    std::vector<std::string> tree;
+    for (std::int64_t line = 1; line <= tl::FILEARRAY_TREE.size(); ++line) tree.emplace_back(tl::FILEARRAY_TREE[line]);
+    EXPECT_EQ(tree, treeRead);
+}
+
+// With every file descriptor taken, the settings file, which is there, cannot be opened: the
+// dialog says so by the runtime's "Too many files" and the file's path, not as an access error,
+// and no setting is taken.
+TEST_F(StartupTest, ASettingsFileWithoutAFreeDescriptorIsReportedAsTooManyFiles) {
+    settings("A\n120\n40\n1\n");
+    tl::PSPLIKE = resources.path() + tl::kSeparator;
+    {
+        const testing_support::AllDescriptorsTaken taken;
+        tl::readSettings();
+    }
+    ASSERT_EQ(con::headless::dialogs().size(), 1u);
+    EXPECT_EQ(con::headless::dialogs()[0].message, "Too many files: " + (resources / "Treloom.ini"));
+    EXPECT_EQ(tl::WAITINGFORAKEY, "");
+    EXPECT_EQ(tl::LINE3, "");
+}
+
+#endif
 
 TEST(SettingNumberTest, LeadingNumberRoundedHalfToEven) {
     struct Case {

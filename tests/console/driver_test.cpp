@@ -10,8 +10,17 @@
 #include "tests/support/temp_folder.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/child_process.h"
 #include "tests/support/file_override.h"
 #endif
 
@@ -193,5 +202,62 @@ TEST(DriverTest, RelativeFoldersAreTakenFromTheFolderStartedIn) {
     }
     std::filesystem::current_path(before);
 }
+
+// Pipes, signals and child processes of this kind are POSIX systems' alone.
+#ifndef _WIN32
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// How a process ended: "status N", or "signal N" when a signal ended it.
+std::string howItEnded(int status) {
+    return WIFEXITED(status) ? "status " + std::to_string(WEXITSTATUS(status)) : "signal " + std::to_string(WTERMSIG(status));
+}
+
+// The driver started with its standard output a pipe whose reader leaves after the first line,
+// while the start-up walk has far more lines than the pipe holds: the walk's lines are lost, the
+// run is not. The script's quitting keys end it as they end a run whose output is a file, with
+// status 0 and nothing on standard error.
+TEST(DriverTest, AReaderThatLeavesAfterOneLineEndsOnlyTheOutput) {
+    const char* build = std::getenv("TRELOOM_BUILD_DIR");
+    if (build == nullptr) GTEST_SKIP() << "TRELOOM_BUILD_DIR is not set";
+    const std::string driver = std::string(build) + "/browser/treloom-headless";
+    testing_support::TempFolder start;
+    testing_support::TempFolder resources;
+    for (int i = 0; i < 1000; ++i) start.file(std::string(200, 'n') + std::to_string(i));
+    resources.file("Treloom.ini", "\n80\n10\n1\n");
+    // Ctrl with Q held quits.
+    const std::string script = resources.file("script", "wait 1\ndown 100306\ndown 113\nwait 1\n");
+    const std::vector<std::string> command = {driver, "--start", start.path(), "--resources", resources.path(), script};
+    constexpr int pipeSize = 4096;
+
+    const std::string output = resources / "output";
+    const std::string errors = resources / "errors";
+    int status = 0;
+    pid_t child = testing_support::spawn({.arguments = command, .output = output, .errors = errors});
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(howItEnded(status), "status 0");
+    EXPECT_EQ(contents(errors), "");
+    ASSERT_GT(contents(output).size(), 10u * pipeSize);
+
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    ASSERT_EQ(fcntl(ends[0], F_SETPIPE_SZ, pipeSize), pipeSize);
+    child = testing_support::spawn({.arguments = command, .outputDescriptor = ends[1], .errors = errors});
+    close(ends[1]);
+    std::string firstLine;
+    for (char c; read(ends[0], &c, 1) == 1 && c != '\n';) firstLine += c;
+    close(ends[0]);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(firstLine, "FLDR:" + start.path() + "/");
+    EXPECT_EQ(howItEnded(status), "status 0");
+    EXPECT_EQ(contents(errors), "");
+}
+
+#endif
 
 }  // namespace

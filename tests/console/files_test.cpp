@@ -12,6 +12,10 @@
 #include "console/headless/headless.h"
 #include "tests/support/temp_folder.h"
 
+#ifndef _WIN32
+#include "tests/support/descriptors_taken.h"
+#endif
+
 namespace {
 
 using testing_support::TempFolder;
@@ -104,6 +108,25 @@ TEST_F(FilesTest, OnlyRegularFilesOpen) {
     folder.file("target.txt", "abc");
     ASSERT_TRUE(con::openBinary(folder.link("link", "target.txt"), 1));
     EXPECT_EQ(con::fileLength(1), 3);
+}
+
+// A file that is there but finds every descriptor of the process taken is refused as "Too many
+// files", naming it, whichever way it is opened; once a descriptor is free it opens.
+TEST_F(FilesTest, AFileWithoutAFreeDescriptorIsTooManyFiles) {
+    const std::string path = folder.file("text.txt", "abc");
+    for (bool binary : {true, false}) {
+        SCOPED_TRACE(binary ? "binary" : "text");
+        const std::size_t before = con::headless::dialogs().size();
+        {
+            const testing_support::AllDescriptorsTaken taken;
+            EXPECT_FALSE(binary ? con::openBinary(path, 1) : con::openText(path, 1));
+        }
+        ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+        EXPECT_EQ(con::headless::dialogs().back().message, "Too many files: " + path);
+        EXPECT_EQ(con::freeFile(), 1);
+        ASSERT_TRUE(binary ? con::openBinary(path, 1) : con::openText(path, 1));
+        con::closeFile(1);
+    }
 }
 
 #endif

@@ -1,8 +1,11 @@
 // The program treloom in a real window under Xvfb: the title after start-up, a window of its size
 // in cells times the font's cell size, the start-up's wait with its resize text ended by a key or
-// a wheel notch, and folders of any name. Full screen and quitting are tested in resize_test.cpp
-// and quit_test.cpp.
+// a wheel notch, folders of any name, and a standard output that nobody reads. Full screen and
+// quitting are tested in resize_test.cpp and quit_test.cpp.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "tests/e2e/browser_window.h"
 
@@ -35,6 +38,23 @@ TEST_F(BrowserWindowTest, FoldersOfAnyNameAreFoundAndNamedInUtf8) {
 
     EXPECT_TRUE(titleBecomes(window, "Treloom, 120x31, revision 7+; Directory: " + e2e::shownFolder(start_)))
         << session_->windowTitle(window);
+}
+
+// Started with its standard output a pipe that nobody reads, as in `treloom | head -1` once head
+// has ended, the program loses the start-up walk's lines and nothing else: its window shows the
+// listing under the final title.
+TEST_F(BrowserWindowTest, WithItsOutputUnreadTheWindowShowsTheListing) {
+    folder_.file("resources/Treloom.ini", "\n186\n48\n1\n");
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+    browser_ = std::make_unique<e2e::Process>(session_->display(), program_, start_, folder_ / "output.txt", ends[1]);
+    close(ends[1]);
+    const unsigned long window = session_->findWindow("^Treloom, ");
+    ASSERT_NE(window, 0u) << browser_->errors();
+
+    EXPECT_TRUE(titleBecomes(window, finalTitle())) << session_->windowTitle(window);
+    EXPECT_TRUE(screenShows(window, "e2e-fixture.txt"));
 }
 
 TEST_F(BrowserWindowTest, WithoutSettingsTheWaitShowsTheResizeTextUntilAKey) {

@@ -62,7 +62,7 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 // ---------------------------------------------------------------------------------------------
 
 Process::Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
-                 const std::string& outputFile)
+                 const std::string& outputFile, int outputDescriptor)
     : outputFile_(outputFile) {
     testing_support::Launch launch;
     launch.arguments = commandFor(program);
@@ -70,6 +70,7 @@ Process::Process(const std::string& display, const std::string& program, const s
     launch.environment = {"TRELOOM_KEY_DOWN_REPORT=" + shownPath(outputFile + ".keys")};
     launch.workingDirectory = workingDirectory;
     launch.output = outputFile;
+    launch.outputDescriptor = outputDescriptor;
     launch.errors = outputFile + ".err";
     pid_ = testing_support::spawn(launch);
 }

@@ -30,13 +30,13 @@ inline constexpr std::chrono::seconds patience{TRELOOM_E2E_PATIENCE_SECONDS};
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = patience);
 
 // A program of the build under test started in the session, its standard output going to a file
-// and its standard error to the same file name with ".err" added; its key-down report
-// (console/window/key_down_report.h) goes to the file name with ".keys" added. It ends with this
-// process at the latest.
+// (or to a descriptor of this process, when one is given) and its standard error to the file name
+// with ".err" added; its key-down report (console/window/key_down_report.h) goes to the file name
+// with ".keys" added. It ends with this process at the latest.
 class Process {
 public:
     Process(const std::string& display, const std::string& program, const std::string& workingDirectory,
-            const std::string& outputFile);
+            const std::string& outputFile, int outputDescriptor = -1);
     ~Process();  // kills the program if it still runs
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

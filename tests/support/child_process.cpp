@@ -42,7 +42,14 @@ pid_t spawn(const Launch& launch) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
     if (launch.closeInChild >= 0) close(launch.closeInChild);
-    const int output = open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The pipe's signal starts at its default action, as from a terminal: ignored here (a test
+    // runner may ignore it), it would stay ignored in the program and hide whether the program
+    // ignores it itself.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &byDefault, nullptr);
+    const int output = launch.outputDescriptor >= 0 ? launch.outputDescriptor
+                                                    : open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errors = open(launch.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (output < 0 || errors < 0 || dup2(output, 1) < 0 || dup2(errors, 2) < 0) _exit(127);
     if (!launch.workingDirectory.empty() && chdir(launch.workingDirectory.c_str()) != 0) _exit(127);

@@ -10,13 +10,15 @@
 namespace testing_support {
 
 // How a program is started: its arguments, display, working directory and where its standard
-// output and error go; `closeInChild` is a descriptor of this process that it must not keep.
+// output and error go; `closeInChild` is a descriptor of this process that it must not keep. It
+// starts with the pipe's signal at its default action, whatever this process does with it.
 struct Launch {
     std::vector<std::string> arguments = {};
     std::string display = {};           // DISPLAY for the program; this process's when empty
     std::vector<std::string> environment = {};  // "NAME=value" set for the program besides this process's
     std::string workingDirectory = {};  // this process's when empty
     std::string output = "/dev/null";
+    int outputDescriptor = -1;          // a descriptor of this process that takes the place of `output`
     std::string errors = "/dev/null";
     int closeInChild = -1;
     long long addressSpace = 0;         // bytes of address space it may take; no limit when 0

@@ -142,7 +142,8 @@ std::string executableFolder();
 // name the folder had, where the system still knows it, and else empty.
 bool workingFolder(std::string& path);
 // Makes the folder the working one; false and the reason when it cannot be: Missing when the path
-// names no folder (nothing there, or a file), Denied when the folder is there but refused.
+// names no folder (nothing there, or a file), Denied when the folder is there but refused. From a
+// removed working folder "." and ".." still lead on, to a folder that may have gone as well.
 bool changeWorkingFolder(const char* path, OpenFailure& failure);
 inline bool changeWorkingFolder(const char* path) {
     OpenFailure failure;

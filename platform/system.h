@@ -6,7 +6,7 @@
 //                 readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
-//   local time    loadTimeZone, localTime, localClock
+//   local time    loadTimeZone, localTime, localClock, sleepFor
 //   the process   programArguments, executableFolder, workingFolder, changeWorkingFolder,
 //                 writeStandardOutput, endOnUnhandledFault
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory, setCommitFailureHandler
@@ -122,6 +122,9 @@ void loadTimeZone();
 bool localTime(std::int64_t seconds, LocalTime& time);
 // The wall clock now, in seconds since 1970 as the local zone counts them, with their fraction.
 long double localClock();
+// Sleeps for `seconds` (not at all for 0 or less), never less than the system's own unit of
+// sleep: Windows sleeps in whole milliseconds, so a wait is rounded up to them there.
+void sleepFor(long double seconds);
 
 // ---------------------------------------------------------------------------------------------
 // The process

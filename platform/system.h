@@ -6,7 +6,7 @@
 //                 readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
-//   local time    loadTimeZone, localTime, localClock
+//   local time    loadTimeZone, localTime, localClock, sleepFor
 //   the process   programArguments, executableFolder, workingFolder, changeWorkingFolder,
 //                 writeStandardOutput, ignoreClosedOutput, endOnUnhandledFault
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory, setCommitFailureHandler
@@ -123,6 +123,9 @@ void loadTimeZone();
 bool localTime(std::int64_t seconds, LocalTime& time);
 // The wall clock now, in seconds since 1970 as the local zone counts them, with their fraction.
 long double localClock();
+// Sleeps for `seconds` (not at all for 0 or less), never less than the system's own unit of
+// sleep: Windows sleeps in whole milliseconds, so a wait is rounded up to them there.
+void sleepFor(long double seconds);
 
 // ---------------------------------------------------------------------------------------------
 // The process
@@ -143,7 +146,8 @@ std::string executableFolder();
 // name the folder had, where the system still knows it, and else empty.
 bool workingFolder(std::string& path);
 // Makes the folder the working one; false and the reason when it cannot be: Missing when the path
-// names no folder (nothing there, or a file), Denied when the folder is there but refused.
+// names no folder (nothing there, or a file), Denied when the folder is there but refused. From a
+// removed working folder "." and ".." still lead on, to a folder that may have gone as well.
 bool changeWorkingFolder(const char* path, OpenFailure& failure);
 inline bool changeWorkingFolder(const char* path) {
     OpenFailure failure;

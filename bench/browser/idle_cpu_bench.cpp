@@ -4,6 +4,8 @@
 // does not wait, and the CPU time of every thread is read from /proc over 10 s of the first idle
 // minute, when the loop runs 505 passes a second; waiting, the settings give no rows, and the
 // same 10 s are taken from the wait. Prints "NAME: VALUE UNIT" lines.
+// A PROGRAM ending in ".exe" is the Windows build's, run under wine in a prefix of the run's own;
+// the wine server's CPU time over the same 10 s is printed beside it ("NAME_wineserver_...").
 //   treloom_bench_idle_cpu [PROGRAM [TEMP_FOLDER]]
 #include <fcntl.h>
 #include <signal.h>
@@ -33,7 +35,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kEntries = 40;
 constexpr auto kStartUp = std::chrono::seconds(3);
+// Under wine the process itself takes some seconds to start.
+constexpr auto kStartUpUnderWine = std::chrono::seconds(8);
 constexpr auto kIdle = std::chrono::seconds(10);
+
+const std::string wine = "/usr/lib/wine/wine64";
+const std::string wineServer = "/usr/lib/wine/wineserver";
 
 // Starts a program, its standard output to /dev/null.
 pid_t spawn(const std::vector<std::string>& arguments) {
@@ -58,8 +65,9 @@ void stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-// User and system time of all the process's threads, in seconds.
+// User and system time of all the process's threads, in seconds; 0 for no process.
 double cpuSeconds(pid_t pid) {
+    if (pid == 0) return 0;
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     // Fields after the command name, which is in parentheses and may hold blanks.
@@ -78,31 +86,65 @@ double cpuSeconds(pid_t pid) {
 
 bool alive(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
+// The wine server of the prefix in WINEPREFIX, found by the prefix in its environment; 0 when none runs.
+pid_t wineServerProcess() {
+    const std::string prefix = std::string("WINEPREFIX=") + std::getenv("WINEPREFIX");
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string command;
+        std::getline(std::ifstream(entry.path() / "comm"), command);
+        if (!command.starts_with("wineserver")) continue;
+        std::ifstream environment(entry.path() / "environ");
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable == prefix) return static_cast<pid_t>(std::stol(name));
+        }
+    }
+    return 0;
+}
+
+// Makes a wine prefix in `folder` and points WINEPREFIX at it, without the display and without
+// wine's add-ons, whose installers would wait for an answer. False when wine does not start there.
+bool makeWinePrefix(const fs::path& folder) {
+    setenv("WINEPREFIX", folder.c_str(), 1);
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+    const std::string make = "env -u DISPLAY " + wine + " wineboot --init > /dev/null 2>&1 && " + wineServer + " -w";
+    return std::system(make.c_str()) == 0;
+}
+
 // Starts the program in the start folder with the given settings file and prints its CPU use over
 // kIdle once kStartUp has passed, as "NAME_cpu_seconds" and "NAME_cpu_share". False when the
 // program did not last that long.
-bool measure(const fs::path& base, const std::string& settings, const std::string& name) {
+bool measure(const fs::path& base, const fs::path& program, const std::string& settings, const std::string& name) {
+    const bool underWine = program.extension() == ".exe";
     std::ofstream(base / "resources" / "Treloom.ini") << settings;
     fs::current_path(base / "start");
-    const pid_t browser = spawn({(base / "resources" / "treloom").string()});
-    std::this_thread::sleep_for(kStartUp);
+    const std::string copy = (base / "resources" / program.filename()).string();
+    const pid_t browser = spawn(underWine ? std::vector<std::string>{wine, copy} : std::vector<std::string>{copy});
+    std::this_thread::sleep_for(underWine ? kStartUpUnderWine : kStartUp);
     if (!alive(browser)) {
         std::fprintf(stderr, "the program ended during start-up\n");
         return false;
     }
+    const pid_t server = underWine ? wineServerProcess() : 0;
     const double cpuBefore = cpuSeconds(browser);
+    const double serverBefore = cpuSeconds(server);
     const Clock::time_point wallBefore = Clock::now();
     std::this_thread::sleep_for(kIdle);
     const double cpu = cpuSeconds(browser) - cpuBefore;
+    const double serverCpu = cpuSeconds(server) - serverBefore;
     const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
     const bool stillRunning = alive(browser);
     stop(browser);
+    if (underWine) std::system((wineServer + " -k > /dev/null 2>&1; " + wineServer + " -w").c_str());
     if (!stillRunning) {
         std::fprintf(stderr, "the program ended while idle\n");
         return false;
     }
     std::printf("%s_cpu_seconds: %.3f s\n", name.c_str(), cpu);
     std::printf("%s_cpu_share: %.2f %%\n", name.c_str(), 100.0 * cpu / wall);
+    if (underWine) std::printf("%s_wineserver_cpu_seconds: %.3f s\n", name.c_str(), serverCpu);
     std::fflush(stdout);
     return true;
 }
@@ -117,14 +159,19 @@ int main(int argc, char** argv) {
     for (int k = 1; k <= kEntries; ++k) std::ofstream(base / "start" / ("file_" + std::to_string(k) + ".txt")) << k;
     // The resource folder is the executable's: a copy of the program beside its settings file.
     fs::create_directories(base / "resources");
-    fs::copy_file(program, base / "resources" / "treloom");
+    fs::copy_file(program, base / "resources" / program.filename());
+    if (program.extension() == ".exe" && !makeWinePrefix(base / "wine")) {
+        std::fprintf(stderr, "wine does not start in %s\n", (base / "wine").c_str());
+        return 1;
+    }
 
     if (!bench::ensureDisplay()) {
         std::fprintf(stderr, "no DISPLAY, and Xvfb cannot be started\n");
         return 1;
     }
     // The main loop idle at its top rate; then start-up waiting for a key, with no row count given.
-    const bool measured = measure(base, "\n186\n48\n1\n", "idle") && measure(base, "\n186\n\n1\n", "startup_wait");
+    const bool measured = measure(base, program, "\n186\n48\n1\n", "idle") &&
+                          measure(base, program, "\n186\n\n1\n", "startup_wait");
     fs::current_path("/");
     fs::remove_all(base);
     return measured ? 0 : 1;

@@ -1,7 +1,4 @@
 // The real local clock, and sleeping until a time on it.
-#include <chrono>
-#include <thread>
-
 #include "console/backend.h"
 #include "platform/system.h"
 
@@ -9,9 +6,11 @@ namespace con::backend {
 
 long double now() { return os::localClock(); }
 
+// A sleep may end a little early where the system sleeps by its own ticks: the rest is slept in
+// turn. A clock set back meanwhile ends the wait rather than stretching it.
 void sleepUntil(long double localSeconds) {
-    const long double wait = localSeconds - now();
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(wait)));
+    const long double first = localSeconds - now();
+    for (long double wait = first; wait > 0 && wait <= first; wait = localSeconds - now()) os::sleepFor(wait);
 }
 
 }  // namespace con::backend

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/exe_folder.h"
@@ -33,6 +34,28 @@ std::string withoutSeparator(std::string folder) {
     return folder;
 }
 
+// True when nothing is at a full path, or a file is where a folder was asked for; a folder that is
+// there but cannot be examined is not missing.
+bool folderMissing(const std::wstring& full) {
+    if (full.empty()) return true;
+    const DWORD attributes = GetFileAttributesW(windows::systemPath(full).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
+}
+
+// A relative path of "." and ".." alone, such as ".\" or "..\..".
+bool dotsOnly(std::string_view path) {
+    if (path.empty() || path.front() == '\\' || path.front() == '/') return false;
+    while (!path.empty()) {
+        const std::size_t end = std::min(path.find_first_of("\\/"), path.size());
+        const std::string_view name = path.substr(0, end);
+        if (!name.empty() && name != "." && name != "..") return false;
+        path.remove_prefix(std::min(end + 1, path.size()));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> programArguments(int, char**) {
@@ -47,14 +70,17 @@ std::vector<std::string> programArguments(int, char**) {
 std::string executableFolder() { return withoutSeparator(windows::narrow(resourceFolder(moduleFileName))); }
 
 // The program keeps its working folder itself: the process's own, which Windows limits to 260
-// characters, stays the one it was started in.
+// characters, stays the one it was started in. Kept as a path, it is not held open, so it can be
+// removed meanwhile: then it is no longer there, and only its path is known.
 bool workingFolder(std::string& path) {
     path = windows::narrow(windows::workingFolder());
-    return !path.empty();
+    return !folderMissing(windows::workingFolder());
 }
 
 // A name that the listing showed cut enters the one folder whose name it begins. A folder that is
 // there but cannot be examined is refused; a path that names nothing, or a file, has no folder.
+// "." and ".." lead from a removed working folder as on Linux, where the system keeps a removed
+// folder's place: the folder they name becomes the working one, even when it has gone as well.
 bool changeWorkingFolder(const char* path, OpenFailure& failure) {
     const auto isFolder = [](const std::wstring& full) {
         FileStatus status;
@@ -64,11 +90,11 @@ bool changeWorkingFolder(const char* path, OpenFailure& failure) {
     std::wstring full = named;
     if (!isFolder(full)) full = windows::entryOfCutName(full);
     if (!isFolder(full)) {
-        const DWORD attributes = named.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(windows::systemPath(named).c_str());
-        const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_SUCCESS;
-        const bool missing = named.empty() || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-                             error == ERROR_INVALID_NAME ||
-                             (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+        const bool missing = folderMissing(named);
+        if (missing && !named.empty() && dotsOnly(path)) {
+            windows::workingFolder() = named;
+            return true;
+        }
         failure = missing ? OpenFailure::Missing : OpenFailure::Denied;
         return false;
     }

@@ -79,10 +79,8 @@ TEST_F(WorkingFolder, TellsWhyAFolderIsNotEntered) {
     }
 }
 
-// POSIX systems alone let the working folder be removed, and the pipe below is theirs.
-#ifndef _WIN32
-
-// A working folder removed under the process cannot be had, but it is still named.
+// A working folder removed under the process cannot be had, but it is still named. Windows lets
+// it go as well: the program keeps it as a path, not open.
 TEST_F(WorkingFolder, ARemovedOneIsNamedAndNeverAnotherFolder) {
     TempFolder folder;
     const std::string gone = std::filesystem::canonical(folder.folder("gone")).string();
@@ -92,6 +90,46 @@ TEST_F(WorkingFolder, ARemovedOneIsNamedAndNeverAnotherFolder) {
     EXPECT_FALSE(os::workingFolder(path));
     EXPECT_EQ(path, gone);
 }
+
+// From outer/inner, removed with outer or alone: "." and ".." lead on, to the folder that they
+// name, which tells whether it is still there; a name below it is missing and changes nothing.
+TEST_F(WorkingFolder, DotsLeadOnFromARemovedOne) {
+    struct Case {
+        const char* removed;  // below the temporary folder
+        const char* path;     // the change asked for
+        bool changes;
+        const char* reached;  // the working folder then, below the temporary folder
+        bool there;           // whether it is still there
+    };
+    const Case cases[] = {
+        {"outer/inner", ".", true, "outer/inner", false},
+        {"outer/inner", "..", true, "outer", true},
+        {"outer", "..", true, "outer", false},
+        {"outer", "../..", true, "", true},
+        {"outer/inner", "child", false, "outer/inner", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " in a removed " + c.removed);
+        TempFolder folder;
+        folder.folder("outer/inner/child");
+        const std::string base = std::filesystem::canonical(folder.path()).string();
+        ASSERT_TRUE(os::changeWorkingFolder((base + "/outer/inner").c_str()));
+        std::filesystem::remove_all(folder / c.removed);
+        os::OpenFailure reason = os::OpenFailure::NoMemory;
+        EXPECT_EQ(os::changeWorkingFolder(c.path, reason), c.changes);
+        if (!c.changes) {
+            EXPECT_EQ(reason, os::OpenFailure::Missing);
+        }
+        std::string path;
+        EXPECT_EQ(os::workingFolder(path), c.there);
+        const std::string reached = *c.reached == '\0' ? base : base + "/" + c.reached;
+        EXPECT_EQ(std::filesystem::path(path), std::filesystem::path(reached).lexically_normal());
+        testing_support::enterFolder(previous);
+    }
+}
+
+// The pipe below is POSIX systems' own.
+#ifndef _WIN32
 
 // A pipe whose ends stand above the standard descriptors, whichever of those the runner left closed.
 void pipeAboveStandardDescriptors(int ends[2]) {

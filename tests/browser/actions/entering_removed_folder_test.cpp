@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,13 +15,11 @@
 #include "platform/separators.h"
 #include "state/state.h"
 #include "tests/browser/listing_fixture.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
 namespace headless = con::headless;
-
-// Windows keeps a folder that is in use from removal.
-#ifndef _WIN32
 
 class EnteringFromARemovedFolder : public listing_test::ListingFixture {
 protected:
@@ -55,20 +54,23 @@ protected:
 // Browsing outer/inner with its folder "child": inner (and maybe outer) is removed from another
 // shell, then an entry is entered. A child that has gone raises "Path not found" as before; then,
 // or at once for "." and "..", the nearest folder still there is listed under its path, with ".."
-// to go on by, and the listing after it works as usual.
+// to go on by, and the listing after it works as usual. Windows removes the folder as Linux does,
+// since the program keeps its working folder as a path, not open.
 TEST_F(EnteringFromARemovedFolder, ListsTheNearestFolderAboveThatIsStillThere) {
     struct Case {
         const char* entry;
         const char* removed;  // below the temporary folder
-        const char* dialog;   // empty for none
-        const char* listed;   // the folder listed, below the temporary folder
+        bool notFound;        // "Path not found" names the entry
+        const char* listed;   // the folder listed, below the temporary folder, "/" after each name
         const char* shown;    // an entry it lists
     };
     const Case cases[] = {
-        {"child", "outer/inner", "Path not found: child/", "outer/", "kept"},
-        {".", "outer/inner", "", "outer/", "kept"},
-        {"..", "outer/inner", "", "outer/", "kept"},
-        {"child", "outer", "Path not found: child/", "", "outer.txt"},
+        {"child", "outer/inner", true, "outer/", "kept"},
+        {".", "outer/inner", false, "outer/", "kept"},
+        {"..", "outer/inner", false, "outer/", "kept"},
+        {"child", "outer", true, "", "outer.txt"},
+        {".", "outer", false, "", "outer.txt"},
+        {"..", "outer", false, "", "outer.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " in a removed " + c.removed);
@@ -79,13 +81,15 @@ TEST_F(EnteringFromARemovedFolder, ListsTheNearestFolderAboveThatIsStillThere) {
         const std::size_t dialogs = headless::dialogs().size();
         std::filesystem::remove_all(folder / c.removed);
         enter(c.entry);
-        if (*c.dialog == '\0') {
+        if (!c.notFound) {
             EXPECT_EQ(headless::dialogs().size(), dialogs);
         } else {
             ASSERT_EQ(headless::dialogs().size(), dialogs + 1);
-            EXPECT_EQ(headless::dialogs().back().message, c.dialog);
+            EXPECT_EQ(headless::dialogs().back().message, "Path not found: " + std::string(c.entry) + tl::kSeparator);
         }
-        const std::string path = folder.path() + tl::kSeparator + c.listed;
+        std::string below = c.listed;
+        std::replace(below.begin(), below.end(), '/', tl::kSeparator);
+        const std::string path = folder.path() + tl::kSeparator + below;
         EXPECT_EQ(tl::PATHTOENGAGE, path);
         EXPECT_EQ(con::currentDirectory() + tl::kSeparator, path);
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + path);
@@ -99,12 +103,10 @@ TEST_F(EnteringFromARemovedFolder, ListsTheNearestFolderAboveThatIsStillThere) {
         enter(".");
         EXPECT_EQ(tl::PATHTOENGAGE, path);
         EXPECT_TRUE(listed(c.shown));
-        std::filesystem::current_path(folder.path());
+        testing_support::enterFolder(folder.path());
         std::filesystem::remove_all(folder / "outer");
         std::filesystem::remove(folder / "outer.txt");
     }
 }
-
-#endif
 
 }  // namespace

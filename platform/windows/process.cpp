@@ -53,6 +53,14 @@ bool workingFolder(std::string& path) {
     return !path.empty();
 }
 
+// The working folder is a path kept by the program: removed when that path names no folder now.
+bool workingFolderRemoved() {
+    const DWORD attributes = GetFileAttributesW(windows::systemPath(windows::workingFolder()).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 // A name that the listing showed cut enters the one folder whose name it begins. A folder that is
 // there but cannot be examined is refused; a path that names nothing, or a file, has no folder.
 bool changeWorkingFolder(const char* path, OpenFailure& failure) {

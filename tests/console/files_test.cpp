@@ -4,13 +4,22 @@
 
 #include <sys/stat.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "tests/support/file_override.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -122,8 +131,58 @@ TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
     EXPECT_EQ(block.data, nullptr);
 }
 
-// Windows keeps a folder that is in use from removal.
+// Permissions, links and descriptor limits as POSIX systems have them; and the removal of a
+// folder in use, which Windows prevents.
 #ifndef _WIN32
+
+// Each reason that a folder is not entered has its own dialog: "Path not found" for what cannot
+// be a folder (a name too long, a loop of links, a file on the way), "Path/File access error"
+// for a folder that is there but refused alone, "Too many files" for a path reached a name at a
+// time while every descriptor is in use. The working folder stays.
+TEST_F(FilesTest, AFolderNotEnteredSaysWhy) {
+    const std::string deepest = testing_support::folderChain(folder.folder("deep"), 24, 200);
+    folder.link("loop1", folder / "loop2");
+    folder.link("loop2", folder / "loop1");
+    folder.file("file.txt", "f");
+    const std::string locked = folder.folder("locked");
+    ASSERT_EQ(chmod(locked.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* error;
+        bool withoutHandles;
+    };
+    const Case cases[] = {
+        {folder / std::string(256, 'n'), "Path not found", false},
+        {folder / "loop1", "Path not found", false},
+        {folder / "file.txt/sub", "Path not found", false},
+        {locked, "Path/File access error", false},
+        {deepest, "Too many files", true},
+    };
+    const std::string previous = testing_support::workingFolder();
+    const testing_support::WithoutFileOverride asAnyUser;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(folder.path().size(), 40));
+        const std::size_t before = con::headless::dialogs().size();
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        if (c.withoutHandles) {
+            // With the limit at the lowest free descriptor, none can be opened.
+            const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(lowestFree, 0);
+            close(lowestFree);
+            rlimit limit = saved;
+            limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+            ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+        }
+        const bool changed = con::changeDirectory(c.path);
+        setrlimit(RLIMIT_NOFILE, &saved);
+        EXPECT_FALSE(changed);
+        ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+        EXPECT_EQ(con::headless::dialogs().back().message, c.error + (": " + c.path));
+        EXPECT_EQ(testing_support::workingFolder(), previous);
+    }
+    testing_support::removeTree(folder / "deep");
+}
 
 // The start directory is the working folder at the start. One removed before the start keeps
 // its name, so that it is reported as missing rather than taken for some other folder.

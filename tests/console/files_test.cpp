@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -135,6 +136,61 @@ TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
 // folder in use, which Windows prevents.
 #ifndef _WIN32
 
+// While it lives, the limit of open descriptors stands at the lowest free one, so that none can be
+// opened, whichever of the standard ones the runner left open.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    }
+    ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// A file that does not open says why: "File not found" for what cannot be a file to open (a name
+// too long, a loop of links), "Path/File access error" for one that is there but refused, "Too
+// many files" while every descriptor is in use. The file number stays free.
+TEST_F(FilesTest, AFileNotOpenedSaysWhy) {
+    folder.link("loop1", folder / "loop2");
+    folder.link("loop2", folder / "loop1");
+    const std::string plain = folder.file("plain.txt", "p");
+    const std::string locked = folder.file("locked.txt", "l");
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    struct Case {
+        std::string path;
+        const char* error;
+        bool withoutHandles;
+    };
+    const Case cases[] = {
+        {folder / std::string(256, 'n'), "File not found", false},
+        {folder / "loop1", "File not found", false},
+        {locked, "Path/File access error", false},
+        {plain, "Too many files", true},
+    };
+    const testing_support::WithoutFileOverride asAnyUser;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(folder.path().size(), 40));
+        const std::size_t before = con::headless::dialogs().size();
+        std::optional<NoDescriptorLeft> none;
+        if (c.withoutHandles) none.emplace();
+        const bool opened = con::openBinary(c.path, 1);
+        none.reset();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+        EXPECT_EQ(con::headless::dialogs().back().message, c.error + (": " + c.path));
+        EXPECT_EQ(con::freeFile(), 1);
+    }
+}
+
 // Each reason that a folder is not entered has its own dialog: "Path not found" for what cannot
 // be a folder (a name too long, a loop of links, a file on the way), "Path/File access error"
 // for a folder that is there but refused alone, "Too many files" for a path reached a name at a
@@ -163,19 +219,10 @@ TEST_F(FilesTest, AFolderNotEnteredSaysWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.substr(folder.path().size(), 40));
         const std::size_t before = con::headless::dialogs().size();
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-        if (c.withoutHandles) {
-            // With the limit at the lowest free descriptor, none can be opened.
-            const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
-            ASSERT_GE(lowestFree, 0);
-            close(lowestFree);
-            rlimit limit = saved;
-            limit.rlim_cur = static_cast<rlim_t>(lowestFree);
-            ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
-        }
+        std::optional<NoDescriptorLeft> none;
+        if (c.withoutHandles) none.emplace();
         const bool changed = con::changeDirectory(c.path);
-        setrlimit(RLIMIT_NOFILE, &saved);
+        none.reset();
         EXPECT_FALSE(changed);
         ASSERT_EQ(con::headless::dialogs().size(), before + 1);
         EXPECT_EQ(con::headless::dialogs().back().message, c.error + (": " + c.path));

@@ -32,7 +32,12 @@ std::string joinedPath(const std::string& folder, std::string_view name) {
 std::string workingFolderOrNearestAbove(const std::string& known) {
     if (!os::workingFolderRemoved()) {
         const std::string path = con::currentDirectory();
-        return path.empty() ? known : withSeparator(path);
+        if (!path.empty()) return withSeparator(path);
+        // The folder that `known` names becomes the working one, so that the listing is what the
+        // path names also where a link led elsewhere than the path goes back; without a handle to
+        // reach it by, the working folder stays.
+        os::changeWorkingFolder(known.c_str());
+        return known;
     }
     for (std::string folder = known; !folder.empty(); folder = parentOf(folder)) {
         os::OpenFailure failure = os::OpenFailure::Missing;

@@ -15,7 +15,8 @@ std::string joinedPath(const std::string& folder, std::string_view name);
 
 // The working folder's path, with its separator, once the working folder is the one known by the
 // path `known`: the system's own path where the system gives it back, else `known` itself (a path
-// longer than the system gives back, or below a folder that may be passed but not read). Only a
+// longer than the system gives back, or below a folder that may be passed but not read), which
+// the working folder is then made to be, where links made the two differ. Only a
 // working folder that was removed gives way: the nearest folder at or above `known` that can
 // still be entered becomes the working one, quietly, so that the user can go on from there; a
 // folder that cannot be reached for want of handles stops the climb with the runtime's dialog.

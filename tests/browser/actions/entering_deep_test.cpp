@@ -160,6 +160,44 @@ TEST_F(EnteringDeep, AtTheDescriptorLimitListsTheLevelEnteredOrSaysWhy) {
     testing_support::removeTree(folder / "deep");
 }
 
+// Past 4,096 bytes below a folder that may be passed but not read, where the system cannot give
+// the path back, a link is entered under its own path, and ".." then lists the folder that holds
+// the link, which that path names, not the one above the link's target.
+TEST_F(EnteringDeep, PastTheSystemsLengthALinkIsEnteredUnderItsPath) {
+    const std::string passable = folder.folder("passable");
+    const std::string deepest = testing_support::folderChain(passable, 24, 200);
+    const std::string upper = levelPast(deepest, 4096);
+    const std::string lower = levelPast(deepest, upper.size() + 1);
+    const std::string target = levelPast(deepest, lower.size() + 1);
+    testing_support::enterFolder(upper);
+    ASSERT_EQ(symlink((lastName(lower) + "/" + lastName(target)).c_str(), "jump"), 0);
+    ASSERT_EQ(chown(passable.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(passable.c_str(), 0711), 0);
+    struct Case {
+        std::string from;
+        std::string name;
+        std::string browsed;  // without its separator
+        std::string shown;    // an entry it lists
+    };
+    const Case cases[] = {
+        {upper, "jump", upper + "/jump", lastName(levelPast(deepest, target.size() + 1))},
+        {upper + "/jump", "..", upper, "jump"},
+    };
+    for (const Case& c : cases) {
+        const testing_support::WithoutFileOverride asAnyUser;
+        SCOPED_TRACE(shortened(c.from) + " " + c.name);
+        list(c.from);
+        cursorOn(c.name);
+        releaseEnter();
+        const Outcome seen = outcome();
+        EXPECT_EQ(seen.browsed, shortened(c.browsed + "/"));
+        EXPECT_EQ(seen.dialogs, std::vector<std::string>{});
+        EXPECT_EQ(std::count(seen.names.begin(), seen.names.end(), shortened(c.shown)), 1);
+    }
+    testing_support::enterFolder(folder.path());
+    testing_support::removeTree(passable);
+}
+
 // Past 4,096 bytes below a folder that the user may pass but not read (mode 0711, another user's),
 // as below it while the path is short: a folder, "." and ".." each list the level they lead to,
 // under its path, without a dialog.

@@ -205,8 +205,10 @@ void readAt(int fileNumber, std::int64_t offset, void* buffer, std::size_t lengt
 std::int64_t fileLength(int fileNumber);
 void closeFile(int fileNumber);
 
-// Makes the folder the working one; false, after the error dialog, when it cannot be entered:
-// "Path not found" when no folder is there, "Path/File access error" when it is refused.
+// Makes the folder the working one, at any length of path; false, after the error dialog, when
+// it cannot be entered: "Path/File access error" when it is there but refused, "Too many files"
+// when the process holds as many files as it may, "Path not found" for anything else (nothing
+// there, a file, a name too long, a loop of links).
 bool changeDirectory(const std::string& path);
 // The working directory; empty when it cannot be had (removed, say).
 std::string currentDirectory();

@@ -55,7 +55,7 @@ OpenFile* find(int fileNumber) {
 }
 
 // A missing file is "not found", one that finds every file handle taken is "too many files";
-// anything else that keeps it from being read is an access error.
+// a refused one, or one that is no regular file, an access error.
 void raiseOpenError(os::OpenFailure failure, const std::string& path) {
     switch (failure) {
         case os::OpenFailure::Missing: raiseError(Error::FileNotFound, path); return;
@@ -168,11 +168,18 @@ void closeAllFiles() {
     openFiles().clear();
 }
 
-// A folder that is there but refused is an access error, not a missing path.
+// Only a folder that is there but refused is an access error; one that could not be reached for
+// want of handles is "too many files", and every other failure a path not found.
 bool changeDirectory(const std::string& path) {
     os::OpenFailure failure = os::OpenFailure::Missing;
     if (os::changeWorkingFolder(path.c_str(), failure)) return true;
-    raiseError(failure == os::OpenFailure::Missing ? Error::PathNotFound : Error::PathFileAccess, path);
+    switch (failure) {
+        case os::OpenFailure::Denied: raiseError(Error::PathFileAccess, path); break;
+        case os::OpenFailure::OutOfHandles: raiseError(Error::TooManyFiles, path); break;
+        case os::OpenFailure::NoMemory: raiseError(Error::OutOfMemory, path); break;
+        case os::OpenFailure::Missing:
+        case os::OpenFailure::NotARegularFile: raiseError(Error::PathNotFound, path); break;
+    }
     return false;
 }
 

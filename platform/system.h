@@ -7,8 +7,8 @@
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime, localClock, sleepFor
-//   the process   programArguments, executableFolder, workingFolder, changeWorkingFolder,
-//                 writeStandardOutput, ignoreClosedOutput, endOnUnhandledFault
+//   the process   programArguments, executableFolder, workingFolder, workingFolderRemoved,
+//                 changeWorkingFolder, writeStandardOutput, ignoreClosedOutput, endOnUnhandledFault
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory, setCommitFailureHandler
 #pragma once
 
@@ -32,7 +32,8 @@ struct Folder {
 };
 
 // Opens a folder by path (relative paths from the working folder), following links; a path
-// that does not open as a folder gives a Folder that is not open.
+// that does not open as a folder gives a Folder that is not open. Any length of path opens that
+// names a folder which the user may read and reach.
 Folder openFolder(const char* path);
 // Opens the entry `name` of an open folder as a folder, following links.
 Folder openFolderAt(Folder parent, const char* name);
@@ -83,13 +84,17 @@ struct FileStatus {
 };
 // The status of the entry `name` of an open folder; false when it cannot be read.
 bool fileStatusAt(Folder folder, const char* name, FileStatus& status);
-// The status of a path (relative paths from the working folder); false when it cannot be read.
+// The status of a path (relative paths from the working folder), of any length; false when it
+// cannot be read.
 bool fileStatus(const char* path, FileStatus& status);
 
 // ---------------------------------------------------------------------------------------------
 // Open files, as the C library opened them
 // ---------------------------------------------------------------------------------------------
 
+// Why a path did not open: Missing when it names nothing that could open (nothing there, a name
+// too long, a loop of links, a file on the way), Denied when it is there but refused,
+// OutOfHandles when the process holds as many handles as it may.
 enum class OpenFailure { Missing, NotARegularFile, Denied, NoMemory, OutOfHandles };
 // Opens a regular file for reading, its bytes as they are. Whatever the path names is opened
 // without waiting (a named pipe or a device fails at once, as no regular file); null and the
@@ -142,12 +147,18 @@ std::vector<std::string> programArguments(int argc, char** argv);
 std::string executableFolder();
 
 // The working folder's path, without a trailing separator (a root keeps its own: "/", "C:\").
-// False when it cannot be had (removed while it was the working one, say); the path is then the
-// name the folder had, where the system still knows it, and else empty.
+// False when it cannot be had (removed while it was the working one, or, on POSIX systems, a
+// path longer than the system gives back or through a folder that may be passed but not read);
+// the path is then the name the folder had, where the system still knows it, and else empty.
 bool workingFolder(std::string& path);
-// Makes the folder the working one; false and the reason when it cannot be: Missing when the path
-// names no folder (nothing there, or a file), Denied when the folder is there but refused. From a
-// removed working folder "." and ".." still lead on, to a folder that may have gone as well.
+// Whether the working folder was removed while it was the working one: a folder whose path
+// cannot be had but which is there is not.
+bool workingFolderRemoved();
+// Makes the folder the working one, at any length of path; false and the reason when it cannot
+// be: Missing when the path names no folder (nothing there, a file, a name too long, a loop of
+// links), Denied when the folder is there but refused, OutOfHandles when it could not be reached
+// for want of handles. From a removed working folder "." and ".." still lead on, to a folder that
+// may have gone as well.
 bool changeWorkingFolder(const char* path, OpenFailure& failure);
 inline bool changeWorkingFolder(const char* path) {
     OpenFailure failure;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "browser/actions/action_basics.h"
+#include "browser/browsed_folder.h"
 #include "browser/listing_model.h"
 #include "state/state.h"
 #include "console/console.h"
@@ -38,38 +39,38 @@ std::int64_t hexLineCount(std::int64_t length) {
     return std::max<std::int64_t>(length / kHexLineBytes + (length % kHexLineBytes != 0 ? 1 : 0), 1);
 }
 
-// The folder above `folder`, both with their separator; empty above a root.
-std::string parentOf(std::string folder) {
-    folder.pop_back();
-    const std::size_t cut = folder.rfind(kSeparator);
-    return cut == std::string::npos ? std::string() : folder.substr(0, cut + 1);
-}
-
-// The working folder, with its separator. One removed under the program has no path: the nearest
-// folder that can still be entered at or above `browsed`, the path it had, becomes the working
-// one in its place, quietly, so that the user can go on from there.
-std::string workingFolderOrNearestAbove(const std::string& browsed) {
-    std::string path = con::currentDirectory();
-    for (std::string folder = browsed; path.empty() && !folder.empty(); folder = parentOf(folder)) {
-        if (os::changeWorkingFolder(folder.c_str())) path = con::currentDirectory();
-    }
-    return withSeparator(path);
+// Whether the process may open one more handle: entering goes on to read the folder, and a
+// process out of handles would read nothing of it.
+bool handleToSpare() {
+    const os::Folder here = os::openFolder(".");
+    os::closeFolder(here);
+    return !here.outOfHandles;
 }
 
 // A folder that cannot be entered raises the runtime's dialog; after "continue" the working
-// folder is the one browsed, which is listed again, or the nearest above it if it has gone.
+// folder is the one browsed, which is listed again, or the nearest above it if it has gone. A
+// folder entered but not readable raises the dialog too, and lists what can be read of it. With
+// no handle to spare nothing is entered, and the listing is shown again as it was.
 void enterFolder(const std::string& name) {
-    WHICHCOLUMNISSORTED = 0;
-    con::changeDirectory(name + kSeparator);
-    PATHTOENGAGE = workingFolderOrNearestAbove(PATHTOENGAGE);
-    // The title counts the list window's rows, without the status row that start-up's titles add.
-    con::setTitle("Treloom, " + std::to_string(XDIMCOL) + "x" + std::to_string(YDIMROW) + ", revision " + REVISION +
-                  "; Directory: " + PATHTOENGAGE);
+    const bool reading = handleToSpare();
+    if (reading) {
+        WHICHCOLUMNISSORTED = 0;
+        const bool entered = con::changeDirectory(name + kSeparator);
+        PATHTOENGAGE = workingFolderOrNearestAbove(entered ? joinedPath(PATHTOENGAGE, name) : PATHTOENGAGE);
+        const os::Folder readable = os::openFolder(".");
+        os::closeFolder(readable);
+        if (entered && !readable.isOpen() && !readable.outOfHandles) con::raiseError(con::Error::PathFileAccess, name + kSeparator);
+    } else {
+        con::raiseError(con::Error::TooManyFiles, name + kSeparator);
+    }
+    setBrowsedFolderTitle();
     const std::string trigger = triggerName();
     showBusy(trigger);
     FILTER_APPLY_FLAG = 0;
-    directoryRead();
-    listingBuild();
+    if (reading) {
+        directoryRead();
+        listingBuild();
+    }
     UPDATENEXTTOCCL_DONE("");
     con::display();
     paintFromTop();

@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/posix/lookup.h"
 #include "platform/system.h"
 
 namespace os {
@@ -51,28 +52,12 @@ void takeStatus(const struct stat& system, FileStatus& status) {
 
 }  // namespace
 
-// A path longer than the system looks up at once is opened a name at a time, each folder relative
-// to the one before, as the lookup itself would go.
+// A path longer than the system looks up at once is opened a name at a time, as the lookup itself
+// would go.
 Folder openFolder(const char* path) {
     const int whole = open(path, kFolderOpenFlags);
     if (whole >= 0 || errno != ENAMETOOLONG) return folderOf(whole);
-    int folder = path[0] == '/' ? open("/", kFolderOpenFlags) : AT_FDCWD;
-    std::string name;
-    for (const char* at = path; folder != -1 && *at != '\0';) {
-        const char* end = std::strchr(at, '/');
-        if (end == nullptr) end = at + std::strlen(at);
-        name.assign(at, end);
-        at = *end == '/' ? end + 1 : end;
-        if (name.empty()) continue;
-        const int next = openat(folder, name.c_str(), kFolderOpenFlags);
-        if (folder != AT_FDCWD) {
-            const int failure = errno;
-            close(folder);
-            errno = failure;
-        }
-        folder = next;
-    }
-    return folderOf(folder == AT_FDCWD ? open(".", kFolderOpenFlags) : folder);
+    return folderOf(posix::openByNames(path, kFolderOpenFlags));
 }
 
 Folder openFolderAt(Folder parent, const char* name) { return folderOf(openat(descriptor(parent), name, kFolderOpenFlags)); }
@@ -118,9 +103,16 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
     return true;
 }
 
+// A path longer than the system looks up at once is opened for its status alone, a name at a time.
 bool fileStatus(const char* path, FileStatus& status) {
     struct stat system;
-    if (stat(path, &system) != 0) return false;
+    bool read = stat(path, &system) == 0;
+    if (!read && errno == ENAMETOOLONG) {
+        const int opened = posix::openByNames(path, O_PATH | O_CLOEXEC);
+        read = opened >= 0 && fstat(opened, &system) == 0;
+        if (opened >= 0) close(opened);
+    }
+    if (!read) return false;
     takeStatus(system, status);
     return true;
 }
@@ -130,9 +122,7 @@ bool fileStatus(const char* path, FileStatus& status) {
 std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        failure = errno == ENOENT || errno == ENOTDIR   ? OpenFailure::Missing
-                  : errno == EMFILE || errno == ENFILE ? OpenFailure::OutOfHandles
-                                                       : OpenFailure::Denied;
+        failure = posix::openFailureOf(errno);
         return nullptr;
     }
     struct stat system;

@@ -1,4 +1,6 @@
 // The process on Linux: its executable's folder, its working folder and its standard output.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -6,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/posix/lookup.h"
 #include "platform/system.h"
 
 namespace os {
@@ -59,17 +62,24 @@ bool workingFolder(std::string& path) {
     return true;
 }
 
-// A path longer than the system looks up at once is entered through a folder opened by it.
+bool workingFolderRemoved() {
+    struct stat system;
+    if (stat(".", &system) != 0) return errno == ENOENT;
+    return system.st_nlink == 0;
+}
+
+// A path longer than the system looks up at once is entered through the folder opened by its
+// names, for passing only: entering needs no more than search permission, as chdir does.
 bool changeWorkingFolder(const char* path, OpenFailure& failure) {
     bool changed = chdir(path) == 0;
     if (!changed && errno == ENAMETOOLONG) {
-        const Folder folder = openFolder(path);
-        changed = folder.isOpen() && fchdir(static_cast<int>(folder.handle)) == 0;
+        const int folder = posix::openByNames(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        changed = folder >= 0 && fchdir(folder) == 0;
         const int reason = errno;
-        closeFolder(folder);
+        if (folder >= 0) close(folder);
         errno = reason;
     }
-    if (!changed) failure = errno == ENOENT || errno == ENOTDIR ? OpenFailure::Missing : OpenFailure::Denied;
+    if (!changed) failure = posix::openFailureOf(errno);
     return changed;
 }
 

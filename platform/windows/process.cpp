@@ -77,6 +77,9 @@ bool workingFolder(std::string& path) {
     return !folderMissing(windows::workingFolder());
 }
 
+// The working folder is a path kept by the program: removed when that path names no folder now.
+bool workingFolderRemoved() { return folderMissing(windows::workingFolder()); }
+
 // A name that the listing showed cut enters the one folder whose name it begins. A folder that is
 // there but cannot be examined is refused; a path that names nothing, or a file, has no folder.
 // "." and ".." lead from a removed working folder as on Linux, where the system keeps a removed

@@ -22,6 +22,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/file_override.h"
+#include "tests/support/folder_chain.h"
 #endif
 
 namespace {
@@ -258,6 +259,40 @@ TEST(DriverTest, AReaderThatLeavesAfterOneLineEndsOnlyTheOutput) {
     EXPECT_EQ(contents(errors), "");
 }
 
+bool seenEntered = false;
+
+// A start folder whose path is longer than the system looks up at once is there, and the program
+// starts in it, also below a folder that may be passed but not read (another user's, mode 0711).
+TEST(DriverTest, AStartFolderPastTheSystemsPathLengthRuns) {
+    testing_support::TempFolder base;
+    base.file("script");
+    const std::string plain = testing_support::folderChain(base.folder("plain"), 24, 200);
+    const std::string passable = base.folder("passable");
+    const std::string belowPassable = testing_support::folderChain(passable, 24, 200);
+    ASSERT_EQ(chown(passable.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(passable.c_str(), 0711), 0);
+    const std::filesystem::path before = std::filesystem::current_path();
+    for (const std::string& start : {plain, belowPassable}) {
+        SCOPED_TRACE(start.substr(base.path().size(), 12));
+        ASSERT_GT(start.size(), 4800u);
+        seenStart = "";
+        seenEntered = false;
+        ::testing::internal::CaptureStderr();
+        const testing_support::WithoutFileOverride asAnyUser;
+        EXPECT_EQ(runDriver({"--start", start, "--resources", base.path(), base / "script"}, [] {
+                      seenStart = con::startDirectory();
+                      seenEntered = con::changeDirectory(seenStart);
+                      con::endProgram();
+                  }),
+                  0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(seenStart, start);
+        EXPECT_TRUE(seenEntered);
+    }
+    std::filesystem::current_path(before);
+    testing_support::removeTree(base / "plain");
+    testing_support::removeTree(passable);
+}
 #endif
 
 }  // namespace

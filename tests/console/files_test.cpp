@@ -4,13 +4,23 @@
 
 #include <sys/stat.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "console/headless/headless.h"
+#include "tests/support/file_override.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 #ifndef _WIN32
 #include "tests/support/descriptors_taken.h"
@@ -145,8 +155,104 @@ TEST_F(FilesTest, ReservedMemoryIsUsableAndFreed) {
     EXPECT_EQ(block.data, nullptr);
 }
 
-// Windows keeps a folder that is in use from removal.
+// Permissions, links and descriptor limits as POSIX systems have them; and the removal of a
+// folder in use, which Windows prevents.
 #ifndef _WIN32
+
+// While it lives, the limit of open descriptors stands at the lowest free one, so that none can be
+// opened, whichever of the standard ones the runner left open.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    }
+    ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// A file that does not open says why: "File not found" for what cannot be a file to open (a name
+// too long, a loop of links), "Path/File access error" for one that is there but refused, "Too
+// many files" while every descriptor is in use. The file number stays free.
+TEST_F(FilesTest, AFileNotOpenedSaysWhy) {
+    folder.link("loop1", folder / "loop2");
+    folder.link("loop2", folder / "loop1");
+    const std::string plain = folder.file("plain.txt", "p");
+    const std::string locked = folder.file("locked.txt", "l");
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    struct Case {
+        std::string path;
+        const char* error;
+        bool withoutHandles;
+    };
+    const Case cases[] = {
+        {folder / std::string(256, 'n'), "File not found", false},
+        {folder / "loop1", "File not found", false},
+        {locked, "Path/File access error", false},
+        {plain, "Too many files", true},
+    };
+    const testing_support::WithoutFileOverride asAnyUser;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(folder.path().size(), 40));
+        const std::size_t before = con::headless::dialogs().size();
+        std::optional<NoDescriptorLeft> none;
+        if (c.withoutHandles) none.emplace();
+        const bool opened = con::openBinary(c.path, 1);
+        none.reset();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+        EXPECT_EQ(con::headless::dialogs().back().message, c.error + (": " + c.path));
+        EXPECT_EQ(con::freeFile(), 1);
+    }
+}
+
+// Each reason that a folder is not entered has its own dialog: "Path not found" for what cannot
+// be a folder (a name too long, a loop of links, a file on the way), "Path/File access error"
+// for a folder that is there but refused alone, "Too many files" for a path reached a name at a
+// time while every descriptor is in use. The working folder stays.
+TEST_F(FilesTest, AFolderNotEnteredSaysWhy) {
+    const std::string deepest = testing_support::folderChain(folder.folder("deep"), 24, 200);
+    folder.link("loop1", folder / "loop2");
+    folder.link("loop2", folder / "loop1");
+    folder.file("file.txt", "f");
+    const std::string locked = folder.folder("locked");
+    ASSERT_EQ(chmod(locked.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* error;
+        bool withoutHandles;
+    };
+    const Case cases[] = {
+        {folder / std::string(256, 'n'), "Path not found", false},
+        {folder / "loop1", "Path not found", false},
+        {folder / "file.txt/sub", "Path not found", false},
+        {locked, "Path/File access error", false},
+        {deepest, "Too many files", true},
+    };
+    const std::string previous = testing_support::workingFolder();
+    const testing_support::WithoutFileOverride asAnyUser;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(folder.path().size(), 40));
+        const std::size_t before = con::headless::dialogs().size();
+        std::optional<NoDescriptorLeft> none;
+        if (c.withoutHandles) none.emplace();
+        const bool changed = con::changeDirectory(c.path);
+        none.reset();
+        EXPECT_FALSE(changed);
+        ASSERT_EQ(con::headless::dialogs().size(), before + 1);
+        EXPECT_EQ(con::headless::dialogs().back().message, c.error + (": " + c.path));
+        EXPECT_EQ(testing_support::workingFolder(), previous);
+    }
+    testing_support::removeTree(folder / "deep");
+}
 
 // The start directory is the working folder at the start. One removed before the start keeps
 // its name, so that it is reported as missing rather than taken for some other folder.

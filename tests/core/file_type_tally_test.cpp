@@ -20,7 +20,9 @@
 #include "core/tree_walkers.h"
 #include "tests/core/fixture_folders.h"
 #include "tests/support/file_override.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 namespace tl {
 
@@ -83,8 +85,27 @@ TEST(FileTypeTally, APathThatTwoPatternsMatchCountsForBoth) {
               (std::vector<FileTypeTally>{{1, 2}, {1, 2}, {0, 0}}));
 }
 
-// Named pipes and permission bits that bind the superuser are POSIX systems' alone.
+// Named pipes, permission bits that bind the superuser and paths past the system's length are
+// POSIX systems' alone.
 #ifndef _WIN32
+
+// A file whose path is longer than the system looks up at once gives its length all the same.
+TEST(FileTypeTally, AFilePastTheSystemsPathLengthGivesItsLength) {
+    TempFolder tree;
+    tree.file("near.pdf", std::string(500, 'n'));
+    const std::string deepest = testing_support::folderChain(tree.folder("deep"), 24, 200);
+    ASSERT_GT(deepest.size(), 4800u);
+    const std::string previous = testing_support::workingFolder();
+    testing_support::enterFolder(deepest);
+    std::FILE* far = std::fopen("far.pdf", "wb");
+    ASSERT_NE(far, nullptr);
+    std::fputs(std::string(1000, 'f').c_str(), far);
+    std::fclose(far);
+    testing_support::enterFolder(previous);
+
+    EXPECT_EQ(tally(treeLines(tree.path()), {"*.PDF"}), (std::vector<FileTypeTally>{{2, 1500}}));
+    testing_support::removeTree(tree / "deep");
+}
 
 // A named pipe opened for its length would wait for a writer for ever; its status says it holds
 // nothing, and it counts as a file of that name.

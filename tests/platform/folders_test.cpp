@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_override.h"
 #include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/working_folder.h"
@@ -247,6 +248,56 @@ TEST(FolderEntries, APathBeyondTheSystemsLengthOpensAsItsFolder) {
     std::filesystem::current_path(previous);
     os::closeFolder(chain);
     testing_support::removeTree(folder / "deep");
+}
+
+// Past the system's length of path, a folder that may be passed but not read is passed, as the
+// system's own lookup passes it: what lies below it opens, is entered and has its status, where
+// reading is allowed; the folder itself does not open for reading, and says so without blaming
+// handles. A file's status past that length is its own.
+TEST(FolderEntries, APathBeyondTheSystemsLengthPassesAFolderThatMayNotBeRead) {
+    TempFolder folder;
+    const std::string passable = folder.folder("passable");
+    const std::string deepest = testing_support::folderChain(passable, 24, 200);
+    ASSERT_GT(deepest.size(), 4800u);
+    ASSERT_EQ(chown(passable.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(passable.c_str(), 0711), 0);
+    const std::string parent = deepest.substr(0, deepest.rfind('/'));
+    struct Case {
+        std::string path;
+        bool opens;
+        bool status;
+        os::EntryKind kind;
+        std::int64_t size;
+    };
+    const Case cases[] = {
+        {deepest, true, true, os::EntryKind::Folder, 0},
+        {parent, true, true, os::EntryKind::Folder, 0},
+        {parent + "/f23", false, true, os::EntryKind::File, 23},
+        {parent + "/missing", false, false, os::EntryKind::Other, 0},
+        {passable, false, true, os::EntryKind::Folder, 0},
+    };
+    const std::filesystem::path previous = std::filesystem::current_path();
+    {
+        const testing_support::WithoutFileOverride asAnyUser;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path.substr(folder.path().size(), 40) + "..." + c.path.substr(c.path.rfind('/')));
+            const os::Folder open = os::openFolder(c.path.c_str());
+            EXPECT_EQ(open.isOpen(), c.opens);
+            EXPECT_FALSE(open.outOfHandles);
+            os::closeFolder(open);
+            os::FileStatus status{os::EntryKind::Other, -1, 0};
+            ASSERT_EQ(os::fileStatus(c.path.c_str(), status), c.status);
+            if (!c.status) continue;
+            EXPECT_EQ(status.kind, c.kind);
+            if (c.kind == os::EntryKind::File) {
+                EXPECT_EQ(status.size, c.size);
+            }
+        }
+        EXPECT_TRUE(os::changeWorkingFolder(parent.c_str()));
+        EXPECT_TRUE(std::filesystem::exists("f23"));
+    }
+    std::filesystem::current_path(previous);
+    testing_support::removeTree(passable);
 }
 
 // A folder removed while it is open reads as ended, and its status and entries are gone.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/file_override.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/working_folder.h"
 
@@ -54,29 +56,60 @@ TEST_F(WorkingFolder, FollowsEachChangeAndRefusesAMissingFolder) {
     EXPECT_EQ(path, real);
 }
 
-// The reason a folder is not entered: Missing where no folder is, whether nothing or a file is
-// there; Denied for a folder whose search permission is taken away.
+// The reason a folder is not entered: Missing where no folder can be, whether nothing or a file
+// is there, a name is longer than a name may be, a loop of links or a file stands on the way;
+// Denied for a folder whose search permission is taken away; OutOfHandles for a path longer than
+// the system looks up at once while every descriptor is in use.
 TEST_F(WorkingFolder, TellsWhyAFolderIsNotEntered) {
     TempFolder folder;
     struct Case {
         std::string path;
         os::OpenFailure reason;
+        bool withoutHandles = false;
     };
     std::vector<Case> cases = {{folder / "missing", os::OpenFailure::Missing},
                                {folder.file("file.txt", "f"), os::OpenFailure::Missing}};
 #ifndef _WIN32
+    const std::string deepest = testing_support::folderChain(folder.folder("deep"), 24, 200);
+    folder.link("loop1", folder / "loop2");
+    folder.link("loop2", folder / "loop1");
+    cases.push_back({folder / std::string(256, 'n'), os::OpenFailure::Missing});
+    cases.push_back({folder / "loop1", os::OpenFailure::Missing});
+    cases.push_back({folder / "file.txt/sub", os::OpenFailure::Missing});
+    cases.push_back({deepest + "/" + std::string(256, 'n'), os::OpenFailure::Missing});
+    cases.push_back({deepest, os::OpenFailure::OutOfHandles, true});
     const std::string locked = folder.folder("locked");
     ASSERT_EQ(chmod(locked.c_str(), 0600), 0);
     cases.push_back({locked, os::OpenFailure::Denied});
     const testing_support::WithoutFileOverride asAnyUser;
 #endif
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(c.path.substr(folder.path().size()));
         os::OpenFailure reason = os::OpenFailure::NoMemory;
+#ifndef _WIN32
+        // With the limit at the lowest free descriptor, none can be opened.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        if (c.withoutHandles) {
+            const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(lowestFree, 0);
+            close(lowestFree);
+            rlimit limit = saved;
+            limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+            ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+        }
+        const bool changed = os::changeWorkingFolder(c.path.c_str(), reason);
+        setrlimit(RLIMIT_NOFILE, &saved);
+        EXPECT_FALSE(changed);
+#else
         EXPECT_FALSE(os::changeWorkingFolder(c.path.c_str(), reason));
+#endif
         EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(std::filesystem::current_path(), previous);
     }
+#ifndef _WIN32
+    testing_support::removeTree(folder / "deep");
+#endif
 }
 
 // A working folder removed under the process cannot be had, but it is still named. Windows lets
@@ -128,8 +161,38 @@ TEST_F(WorkingFolder, DotsLeadOnFromARemovedOne) {
     }
 }
 
-// The pipe below is POSIX systems' own.
+// Owners, modes and the pipe below are POSIX systems' own.
 #ifndef _WIN32
+
+// Whether the working folder was removed: not for one that is there, even where its path is
+// longer than the system gives back or leads through a folder that may be passed but not read;
+// only for one removed while it was the working one.
+TEST_F(WorkingFolder, IsRemovedOnlyWhenItIsGone) {
+    TempFolder folder;
+    const std::string passable = folder.folder("passable");
+    const std::string deepest = testing_support::folderChain(passable, 24, 200);
+    ASSERT_EQ(chown(passable.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(passable.c_str(), 0711), 0);
+    const std::string gone = folder.folder("gone");
+    struct Case {
+        std::string path;
+        bool removeIt;
+        bool removed;
+    };
+    const Case cases[] = {{folder.path(), false, false}, {deepest, false, false}, {gone, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(folder.path().size()));
+        {
+            const testing_support::WithoutFileOverride asAnyUser;
+            ASSERT_TRUE(os::changeWorkingFolder(c.path.c_str()));
+        }
+        if (c.removeIt) std::filesystem::remove(c.path);
+        const testing_support::WithoutFileOverride asAnyUser;
+        EXPECT_EQ(os::workingFolderRemoved(), c.removed);
+    }
+    testing_support::enterFolder(previous);
+    testing_support::removeTree(passable);
+}
 
 // A pipe whose ends stand above the standard descriptors, whichever of those the runner left closed.
 void pipeAboveStandardDescriptors(int ends[2]) {

@@ -273,8 +273,9 @@ TEST_F(Entering, FolderThatCannotBeEnteredIsListedAgain) {
 #ifndef _WIN32
 
 // A folder entered that cannot be read whole shows what it can: one with search permission but
-// without read permission its "." and "..", one deeper than the system's longest path all its
-// entries, under its full path. ".." then leads back.
+// without read permission its "." and "..", after the runtime's dialog says that it is refused;
+// one deeper than the system's longest path all its entries, under its full path, without a
+// dialog. ".." then leads back.
 TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
     // A browsed folder whose path is some 3,900 bytes long: a folder in it goes past 4,096.
     std::string relative;
@@ -298,17 +299,21 @@ TEST_F(Entering, EnteredFolderListsWhatCanBeRead) {
         std::vector<std::string> entries;  // sorted
         std::int64_t folders;
         std::int64_t files;
+        std::vector<std::string> dialogs;
     };
     const Case cases[] = {
-        {folder.path(), "sealed", {".", ".."}, 2, 0},
-        {deep, longName, {".", "..", "inside.txt", "sub"}, 3, 1},
+        {folder.path(), "sealed", {".", ".."}, 2, 0, {"Path/File access error: sealed/"}},
+        {deep, longName, {".", "..", "inside.txt", "sub"}, 3, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         list(c.parent);
         cursorOn(c.name);
+        const std::size_t before = headless::dialogs().size();
         releaseEnter();
-        EXPECT_TRUE(headless::dialogs().empty());
+        std::vector<std::string> dialogs;
+        for (std::size_t k = before; k < headless::dialogs().size(); ++k) dialogs.push_back(headless::dialogs()[k].message);
+        EXPECT_EQ(dialogs, c.dialogs);
         const std::string entered = c.parent + tl::kSeparator + c.name + tl::kSeparator;
         EXPECT_EQ(tl::PATHTOENGAGE, entered);
         EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + entered);

@@ -20,6 +20,13 @@
 #include "tests/browser/listing_fixture.h"
 #include "tests/browser/pass_fixture.h"
 #include "tests/support/trimmed.h"
+#include "tests/support/working_folder.h"
+
+#ifndef _WIN32
+#include <cstdio>
+
+#include "tests/support/folder_chain.h"
+#endif
 
 namespace {
 
@@ -209,6 +216,26 @@ TEST_F(RightHold, IntoTheFileViewTheStatisticsCountTheTreeReadLast) {
     EXPECT_EQ(tl::FILECOUNT, 100);
     EXPECT_EQ(tl::CURRENTLINE, 1);
 }
+
+#ifndef _WIN32
+// A file whose path is longer than the system looks up at once adds its bytes to its pattern's
+// row like any other.
+TEST_F(RightHold, TheStatisticsCountTheBytesOfAFilePastTheSystemsPathLength) {
+    const std::string deepest = testing_support::folderChain(folder.folder("deep"), 24, 200);
+    ASSERT_GT(deepest.size(), 4800u);
+    testing_support::enterFolder(deepest);
+    std::FILE* far = std::fopen("far.pdf", "wb");
+    ASSERT_NE(far, nullptr);
+    std::fputs(std::string(1000, 'f').c_str(), far);
+    std::fclose(far);
+    load();
+    EXPECT_EQ(holdRightButton("wait 1\ndump colours\ntype x\n"), 0);
+    const std::vector<DumpedRow> rows = dumpedRows();
+    ASSERT_EQ(rows.size(), 49u);
+    EXPECT_EQ(cells(rows[6].text, 5, 59), "Found            3  *.PDF files in              1,008 bytes");
+    testing_support::removeTree(folder / "deep");
+}
+#endif
 
 TEST_F(RightHold, AWindowOf47RowsFlipsWithoutTheStatistics) {
     load(47);

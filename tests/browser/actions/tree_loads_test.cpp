@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "state/state.h"
@@ -92,6 +93,49 @@ TEST_F(TreeLoads, TreesOfAFolderBeyondTheSystemsPathLength) {
     EXPECT_TRUE(tl::FILEARRAY_TREE[1].starts_with("000,000,000,000,029  [B]  "));
     EXPECT_TRUE(tl::FILEARRAY_TREE[1].ends_with(start + "/f29" + '\0'));
     testing_support::removeTree(folder / "deep");
+}
+#endif
+
+#ifndef _WIN32
+// A tree load in a browsed folder that was removed under the program walks the nearest folder
+// above that is still there, which becomes the browsed folder, title, listing and all, as on
+// entering; the removed folder shows nowhere, not as a file of its own.
+TEST_F(TreeLoads, InARemovedFolderWalkTheNearestFolderAbove) {
+    struct Case {
+        const char* removed;  // below the temporary folder
+        const char* walked;   // the folder walked and browsed, below the temporary folder
+        const char* file;     // a file of its tree
+    };
+    const Case cases[] = {{"outer/inner", "outer/", "kept.txt"}, {"outer", "", "top.txt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        folder.file("outer/inner/gone.txt", "g");
+        folder.file("outer/kept.txt", "kk");
+        folder.file("top.txt", "t");
+        browse(folder / "outer/inner");
+        loadDirectory();
+        tl::REVISION = "7+";
+        tl::WHICHCOLUMNISSORTED = 2;
+        std::filesystem::remove_all(folder / c.removed);
+        tl::DOUBLE_LSHIFTKEY = 1;
+        tl::filesTreeLoad();
+        const std::string walked = folder.path() + tl::kSeparator + c.walked;
+        EXPECT_EQ(tl::PATHTOENGAGE, walked);
+        EXPECT_EQ(con::title(), "Treloom, 186x48, revision 7+; Directory: " + walked);
+        EXPECT_EQ(tl::FILEARRAY[tl::POSIX_FILEDIRCOUNT + 2], "Path:        " + walked);
+        EXPECT_EQ(tl::WHICHCOLUMNISSORTED, 0);
+        EXPECT_EQ(tl::DIRORTREE_FLAG, 0);
+        bool fileShown = false;
+        for (std::int64_t i = 1; i <= tl::FILECOUNT_TREE; ++i) {
+            const std::string line(tl::FILEARRAY_TREE[i]);
+            EXPECT_EQ(line.find("inner"), std::string::npos) << line;
+            EXPECT_FALSE(line.starts_with("000,000,000,000,000  [B]  1970")) << line;
+            fileShown = fileShown || line.ends_with(std::string(c.file) + '\0');
+        }
+        EXPECT_TRUE(fileShown);
+        testing_support::enterFolder(folder.path());
+        std::filesystem::remove_all(folder / "outer");
+    }
 }
 #endif
 

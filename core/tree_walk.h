@@ -194,6 +194,13 @@ private:
                 return;
             }
             os::closeFolder(folder);
+            // A folder's entries can no longer open once it is removed.
+            if (!folder.isOpen() && kind == os::EntryKind::Folder && levels_[level].folder.isOpen() &&
+                os::isRemoved(levels_[level].folder)) {
+                levels_[level].gone = true;
+                path_.cut(parentLength);
+                return;
+            }
             if (folder.outOfHandles && isFolderByPath(kind)) {
                 leaveOut();
                 path_.cut(parentLength);
@@ -266,10 +273,11 @@ private:
         return levels_[level].folder;
     }
 
-    // Holds the folder as the one at level when it is that folder; else closes it.
+    // Holds the folder as the one at level when it is that folder, still in the tree; else closes
+    // it. (The ".." of a removed folder still leads to its removed parent.)
     bool take(std::size_t level, os::Folder folder) {
         os::FolderIdentity id;
-        if (!folder.isOpen() || !os::identifyFolder(folder, id) || id != levels_[level].id) {
+        if (!folder.isOpen() || !os::identifyFolder(folder, id) || id != levels_[level].id || os::isRemoved(folder)) {
             os::closeFolder(folder);
             return false;
         }

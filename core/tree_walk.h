@@ -86,8 +86,8 @@ inline std::size_t walkHandleBudget() {
 // shallowest folder it holds, after reading that folder to its end and keeping only its entries
 // still to visit. Coming back up to such a folder, it opens ".." of the child it leaves, which
 // is still open, and takes it when it is the same folder as before, whatever its name now; else
-// it opens the folder's path as walked. A folder that neither reaches is gone: its entries still
-// to visit are left out, and what follows keeps the paths as walked.
+// it opens the folder's path as walked. A folder that neither reaches, or that was removed, is
+// gone: its entries still to visit are left out, and what follows keeps the paths as walked.
 //
 // Where the process has no handle to spare, the walk makes room: the status workers give theirs
 // back, then the folders held above, then the folder being read (read to its end first), whose

@@ -1,9 +1,9 @@
 // Start-up as a user meets it on a deep tree: a chain of 4,000 folders with four files in each,
 // the scripted driver started cold as its own process for each run, from start to quit, under a
 // limit of 8 open descriptors (its standard three among them) and of 1,024, against `find ROOT`
-// followed by `find ROOT -printf` with each path's size and time under the same limit,
-// alternated, standard output to /dev/null. Prints the medians, their ratio and the peak
-// resident memory of each side.
+// followed by `find ROOT -printf` with each path's size and time, alternated, standard output to
+// /dev/null. find itself stops with "Too many open files" under a limit of 8, so it runs under
+// 1,024 beside both. Prints the medians, their ratio and the peak resident memory of each side.
 //   treloom_bench_chain [TEMP_FOLDER]
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr int kLevels = 4000;
 constexpr int kFilesPerLevel = 4;
+constexpr unsigned kPeerDescriptors = 1024;
 
 struct Run {
     double seconds = 0;
@@ -108,8 +109,8 @@ void compareStartUp(const std::string& name, const std::string& root, unsigned d
     const std::vector<std::string> findAll = {"/usr/bin/find", root};
     const std::vector<std::string> findPrintf = {"/usr/bin/find", root, "-printf", "%s %TY-%Tm-%Td %TH:%TM:%TS %p\n"};
     const auto peer = [&] {
-        const Run all = runProgram(findAll, descriptors);
-        const Run printed = runProgram(findPrintf, descriptors, "TZ=:/etc/localtime");
+        const Run all = runProgram(findAll, kPeerDescriptors);
+        const Run printed = runProgram(findPrintf, kPeerDescriptors, "TZ=:/etc/localtime");
         return Run{all.seconds + printed.seconds, std::max(all.peakBytes, printed.peakBytes)};
     };
     runProgram(driver, descriptors);

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -325,8 +324,10 @@ TEST(InitialLoadTest, WithOneDescriptorToSpareFoldersThatNeedTwoAreLeftOutAndSai
     std::istringstream lines(contents(output));
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("FLDR:")) printed += line + "\n";
+        // The chain's files are f0, f1, ...; its folders' names are letters alone.
         const std::string name = line.substr(line.rfind('/') + 1);
-        EXPECT_TRUE(!line.starts_with("FILE:") || std::regex_match(name, std::regex("f[0-9]+"))) << line.substr(0, 200);
+        const bool chainFile = name.size() > 1 && name[0] == 'f' && name.find_first_not_of("0123456789", 1) == std::string::npos;
+        EXPECT_TRUE(!line.starts_with("FILE:") || chainFile) << line.substr(0, 200);
     }
     EXPECT_TRUE(printed == expected) << "printed " << std::count(printed.begin(), printed.end(), '\n') << " folders of "
                                      << tooLong - folders.begin();

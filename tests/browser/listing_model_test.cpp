@@ -295,6 +295,9 @@ std::string contents(const std::string& path) {
 // everything below it, and each walk says so once, on standard error and in the runtime's dialog:
 // the start-up walk and then a files tree loaded with a double tap of left Shift.
 TEST(InitialLoadTest, WithOneDescriptorToSpareFoldersThatNeedTwoAreLeftOutAndSaidOnce) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' type checks open a pipe of their own, which one spare descriptor cannot hold";
+#endif
     const char* build = std::getenv("TRELOOM_BUILD_DIR");
     if (build == nullptr) GTEST_SKIP() << "TRELOOM_BUILD_DIR is not set";
     const std::string driver = std::string(build) + "/browser/treloom-headless";

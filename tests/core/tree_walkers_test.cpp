@@ -343,6 +343,51 @@ TEST_F(TreeWalkers, DanglingLinkShowsSizeZeroAndTheEpoch) {
 
 #endif
 
+// A chain of folders deeper than a walk holds folders open: going down, the walk gives back the
+// shallowest; coming back up, it opens each again through ".." of the folder it leaves. Every
+// walker still lists every folder and file of the chain, each file with its own size, in each
+// folder's own order.
+TEST_F(TreeWalkers, ChainDeeperThanTheFoldersHeldOpenIsWalkedWhole) {
+    constexpr int kLevels = 90;  // paths stay within what the Windows C runtime opens
+    const std::string start = fixture.folder("C");
+    std::string relative = "C";
+    for (int level = 0; level < kLevels; ++level) {
+        testing_fixtures::sizedFile(fixture.file(relative + "/f"), level);
+        relative += "/d";
+        fixture.folder(relative);
+    }
+    std::vector<std::string> paths{start};
+    for (int level = 0; level < kLevels; ++level) paths.push_back(paths.back() + "/d");
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+    for (int level = 0; level <= kLevels; ++level) {
+        folders.push_back(paths[level] + "/");
+        if (level < kLevels) files.push_back(sizeAndTag(level).substr(0, 19) + "|" + paths[level] + "/f");
+    }
+    // Built from the deepest folder up: each folder's file comes before or after everything below
+    // it, as the folder yields it.
+    std::string ordered = "FLDR:" + paths[kLevels] + "/\n";
+    for (int level = kLevels - 1; level >= 0; --level) {
+        const std::string file = "FILE:" + paths[level] + "/f\n";
+        const bool fileFirst = yieldOrder(paths[level], false).front() == "f";
+        ordered = "FLDR:" + paths[level] + "/\n" + (fileFirst ? file + ordered : ordered + file);
+    }
+
+    Counts counts;
+    EXPECT_TRUE(consoleWalk(start, 0, counts) == ordered);
+    EXPECT_EQ(counts, (Counts{2 * kLevels, kLevels + 1, kLevels}));
+    std::vector<std::string> walkedFolders = poolWalk(Writer::Folders, start, 0).lines();
+    EXPECT_TRUE(walkedFolders == folders);
+    std::vector<std::string> walkedFiles;
+    for (const std::string& line : poolWalk(Writer::Files, start, 0, 1 << 22).lines()) {
+        walkedFiles.push_back(line.substr(0, 19) + "|" + line.substr(51));
+    }
+    std::sort(walkedFiles.begin(), walkedFiles.end());
+    std::sort(files.begin(), files.end());
+    EXPECT_TRUE(walkedFiles == files);
+    EXPECT_EQ(countingWalk(start), 2 * kLevels);
+}
+
 TEST_F(TreeWalkers, PoolTooSmallForAnyLine) {
     const std::string start = smallFolder();
     const Pool files = poolWalk(Writer::Files, start, 0, 10);

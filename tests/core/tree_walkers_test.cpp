@@ -1,5 +1,6 @@
 // The tree walkers: their lines, counters and order on small fixture trees; unreadable folders,
-// links, cycles, the root folder, the pool's overflow, few descriptors, deep trees and long paths.
+// links, cycles, the root folder, the pool's overflow, few descriptors, deep trees and long paths,
+// and folders renamed or removed while the walk is below them.
 
 #include "core/tree_walkers.h"
 

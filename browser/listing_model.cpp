@@ -70,6 +70,15 @@ private:
     std::int64_t next_ = 1;  // the entry to look at next
 };
 
+// Folders that a walk could not open for want of handles were left out of it: said once, on
+// standard error and in the runtime's dialog.
+void reportLeftOut(const LeftOut& leftOut) {
+    if (leftOut.folders == 0) return;
+    std::fprintf(stderr, "too many open files: %lld folders not walked, the first %s\n", static_cast<long long>(leftOut.folders),
+                 leftOut.first.c_str());
+    con::raiseError(con::Error::TooManyFiles, "folders left out of the tree: " + std::to_string(leftOut.folders));
+}
+
 // Cuts the tree walk's lines in the pool, after each zero byte, into FILEARRAY_TREE.
 void parseTreeLines() {
     // Every line keeps its zero byte and stays where the walk wrote it; the walk counted every
@@ -98,13 +107,15 @@ void parseTreeLines() {
 // The browsed folder's tree of folders or of files into the tree walks' half of the pool.
 void walkIntoPool(bool folders) {
     const std::string path = walkPath();
+    LeftOut leftOut;
     if (folders) {
         treedumpPOOL_DIRonly(path.c_str(), 0, kSeparatorFlag, ENTRIES, treeLinesPool, POOLTOHOUSEPATHS_MAXSIZE,
-                             POOLTOHOUSEPATHS_REALSIZE);
+                             POOLTOHOUSEPATHS_REALSIZE, &leftOut);
     } else {
         treedumpPOOL(path.c_str(), 0, kSeparatorFlag, ENTRIES, treeLinesPool, POOLTOHOUSEPATHS_MAXSIZE,
-                     POOLTOHOUSEPATHS_REALSIZE);
+                     POOLTOHOUSEPATHS_REALSIZE, &leftOut);
     }
+    reportLeftOut(leftOut);
 }
 
 }  // namespace
@@ -152,12 +163,14 @@ void initialLoad() {
     ENTRIES = FLD = FLS = 0;
     std::int64_t treeFiles = 0;
     POOLTOHOUSEPATHS_REALSIZE = 0;
+    LeftOut leftOut;
     if (folderBrowsed()) {
         ListedColumns listed;
         treedumpMOREandPOOL(walkPath().c_str(), 0, kSeparatorFlag, ENTRIES, FLD, FLS, treeFiles, treeLinesPool,
-                            POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE, &listed);
+                            POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE, &listed, &leftOut);
     }
     std::fflush(stdout);
+    reportLeftOut(leftOut);
     progressLine(" All Directories-and-Files in the current TREE (not counting '.' and '..'): " + ADDCOMMAS(ENTRIES) +
                  " where " + ADDCOMMAS(std::max<std::int64_t>(FLD - 1, 0)) + "/" + ADDCOMMAS(FLS) +
                  " Directories/Files");

@@ -3,7 +3,7 @@
 // implementation (platform/posix/, platform/windows/); no type of a system's own shows here.
 //
 //   folders       openFolder, openFolderAt, closeFolder, handleLimit, duplicateFolder, identifyFolder,
-//                 readEntries
+//                 isRemoved, readEntries
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime, localClock, sleepFor
@@ -52,6 +52,8 @@ struct FolderIdentity {
     bool operator==(const FolderIdentity&) const = default;
 };
 bool identifyFolder(Folder folder, FolderIdentity& identity);
+// Whether an open folder was removed meanwhile: it is no entry of any folder any more.
+bool isRemoved(Folder folder);
 
 // What a folder's listing tells of an entry without a look at the entry itself. A Link, and an
 // Unknown entry, may turn out to be a folder or a file once its status is read.

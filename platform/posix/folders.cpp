@@ -81,6 +81,12 @@ bool identifyFolder(Folder folder, FolderIdentity& identity) {
     return true;
 }
 
+// A removed folder keeps no link, not even its own ".".
+bool isRemoved(Folder folder) {
+    struct stat system;
+    return fstat(descriptor(folder), &system) == 0 && system.st_nlink == 0;
+}
+
 bool readEntries(Folder folder, EntryBatch& batch) {
     batch.count = 0;
     ssize_t filled;

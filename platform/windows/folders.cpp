@@ -154,6 +154,9 @@ bool identifyFolder(Folder folder, FolderIdentity& identity) {
     return true;
 }
 
+// A folder's handle is its path, which opens the folder that has that name now, never a removed one.
+bool isRemoved(Folder) { return false; }
+
 bool readEntries(Folder folder, EntryBatch& batch) {
     batch.count = 0;
     OpenFolder* open = openState(folder);

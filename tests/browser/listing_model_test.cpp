@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,14 @@
 #include "console/headless/headless.h"
 #include "core/number_texts.h"
 #include "tests/browser/listing_fixture.h"
+#include "tests/support/folder_chain.h"
+#include "tests/support/temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+
+#include "tests/support/child_process.h"
+#endif
 
 namespace {
 
@@ -267,5 +278,65 @@ TEST_F(ListingModelTest, InitialLoadShowsTheFilesTreeThatAFilesTreeLoadShows) {
     const std::string plain = "000,000,000,001,234 [KB]  2023_01/Jan-08_17:13:21  " + (folder / "plain");
     EXPECT_NE(std::find(atStart.begin(), atStart.end(), plain + '\0'), atStart.end());
 }
+
+// Limits of open descriptors are POSIX systems' alone.
+#ifndef _WIN32
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The scripted driver with one descriptor to spare beside its standard three walks one folder at
+// a time: the start-up walk prints every folder it can open and shows none as a file. The one
+// folder whose path is too long to open at once, which takes two descriptors, is left out with
+// everything below it, and each walk says so once, on standard error and in the runtime's dialog:
+// the start-up walk and then a files tree loaded with a double tap of left Shift.
+TEST(InitialLoadTest, WithOneDescriptorToSpareFoldersThatNeedTwoAreLeftOutAndSaidOnce) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' type checks open a pipe of their own, which one spare descriptor cannot hold";
+#endif
+    const char* build = std::getenv("TRELOOM_BUILD_DIR");
+    if (build == nullptr) GTEST_SKIP() << "TRELOOM_BUILD_DIR is not set";
+    const std::string driver = std::string(build) + "/browser/treloom-headless";
+    testing_support::TempFolder start;
+    testing_support::TempFolder resources;
+    const std::string deepest = testing_support::folderChain(start.path(), 30, 200);
+    std::vector<std::string> folders{start.path()};
+    while (folders.back() != deepest) folders.push_back(deepest.substr(0, deepest.find('/', folders.back().size() + 1)));
+    const auto tooLong = std::find_if(folders.begin(), folders.end(), [](const std::string& path) { return path.size() >= 4096; });
+    ASSERT_NE(tooLong, folders.end());
+    resources.file("Treloom.ini", "\n80\n10\n1\n");
+    const std::string script = resources.file("script", "wait 1\ntap 100304\nwait 0.1\ntap 100304\nwait 1\n");
+    const std::string output = resources / "output";
+    const std::string errors = resources / "errors";
+    const pid_t child = testing_support::spawn(
+        {.arguments = {driver, "--start", start.path(), "--resources", resources.path(), script}, .output = output, .errors = errors, .descriptors = 4});
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << contents(errors);
+
+    const std::string said = "too many open files: 1 folders not walked, the first " + *tooLong +
+                             "\nerror dialog: Too many files: folders left out of the tree: 1\n";
+    EXPECT_EQ(contents(errors), said + said);
+    std::string expected;
+    for (auto folder = folders.begin(); folder != tooLong; ++folder) expected += "FLDR:" + *folder + "/\n";
+    std::string printed;
+    std::istringstream lines(contents(output));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("FLDR:")) printed += line + "\n";
+        // The chain's files are f0, f1, ...; its folders' names are letters alone.
+        const std::string name = line.substr(line.rfind('/') + 1);
+        const bool chainFile = name.size() > 1 && name[0] == 'f' && name.find_first_not_of("0123456789", 1) == std::string::npos;
+        EXPECT_TRUE(!line.starts_with("FILE:") || chainFile) << line.substr(0, 200);
+    }
+    EXPECT_TRUE(printed == expected) << "printed " << std::count(printed.begin(), printed.end(), '\n') << " folders of "
+                                     << tooLong - folders.begin();
+    testing_support::removeTree(start.path() + "/" + std::string(200, 'a'));
+}
+
+#endif
 
 }  // namespace

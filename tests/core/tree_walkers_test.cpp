@@ -1,5 +1,6 @@
 // The tree walkers: their lines, counters and order on small fixture trees; unreadable folders,
-// links, cycles, the root folder, the pool's overflow, few descriptors, deep trees and long paths.
+// links, cycles, the root folder, the pool's overflow, few descriptors, deep trees and long paths,
+// and folders renamed or removed while the walk is below them.
 
 #include "core/tree_walkers.h"
 
@@ -7,6 +8,8 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,12 +19,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/tree_walk.h"
 #include "platform/system.h"
 #include "tests/core/fixture_folders.h"
 #include "tests/support/file_override.h"
@@ -338,6 +344,51 @@ TEST_F(TreeWalkers, DanglingLinkShowsSizeZeroAndTheEpoch) {
 
 #endif
 
+// A chain of folders deeper than a walk holds folders open: going down, the walk gives back the
+// shallowest; coming back up, it opens each again through ".." of the folder it leaves. Every
+// walker still lists every folder and file of the chain, each file with its own size, in each
+// folder's own order.
+TEST_F(TreeWalkers, ChainDeeperThanTheFoldersHeldOpenIsWalkedWhole) {
+    constexpr int kLevels = 90;  // paths stay within what the Windows C runtime opens
+    const std::string start = fixture.folder("C");
+    std::string relative = "C";
+    for (int level = 0; level < kLevels; ++level) {
+        testing_fixtures::sizedFile(fixture.file(relative + "/f"), level);
+        relative += "/d";
+        fixture.folder(relative);
+    }
+    std::vector<std::string> paths{start};
+    for (int level = 0; level < kLevels; ++level) paths.push_back(paths.back() + "/d");
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+    for (int level = 0; level <= kLevels; ++level) {
+        folders.push_back(paths[level] + "/");
+        if (level < kLevels) files.push_back(sizeAndTag(level).substr(0, 19) + "|" + paths[level] + "/f");
+    }
+    // Built from the deepest folder up: each folder's file comes before or after everything below
+    // it, as the folder yields it.
+    std::string ordered = "FLDR:" + paths[kLevels] + "/\n";
+    for (int level = kLevels - 1; level >= 0; --level) {
+        const std::string file = "FILE:" + paths[level] + "/f\n";
+        const bool fileFirst = yieldOrder(paths[level], false).front() == "f";
+        ordered = "FLDR:" + paths[level] + "/\n" + (fileFirst ? file + ordered : ordered + file);
+    }
+
+    Counts counts;
+    EXPECT_TRUE(consoleWalk(start, 0, counts) == ordered);
+    EXPECT_EQ(counts, (Counts{2 * kLevels, kLevels + 1, kLevels}));
+    std::vector<std::string> walkedFolders = poolWalk(Writer::Folders, start, 0).lines();
+    EXPECT_TRUE(walkedFolders == folders);
+    std::vector<std::string> walkedFiles;
+    for (const std::string& line : poolWalk(Writer::Files, start, 0, 1 << 22).lines()) {
+        walkedFiles.push_back(line.substr(0, 19) + "|" + line.substr(51));
+    }
+    std::sort(walkedFiles.begin(), walkedFiles.end());
+    std::sort(files.begin(), files.end());
+    EXPECT_TRUE(walkedFiles == files);
+    EXPECT_EQ(countingWalk(start), 2 * kLevels);
+}
+
 TEST_F(TreeWalkers, PoolTooSmallForAnyLine) {
     const std::string start = smallFolder();
     const Pool files = poolWalk(Writer::Files, start, 0, 10);
@@ -527,9 +578,121 @@ std::vector<std::string> pathsOfFileLines(const std::vector<std::string>& lines)
     return paths;
 }
 
+// What the walkers left in a child process (see walkInChild).
+struct ChildWalk {
+    std::string console;                   // the start-up walk's standard output
+    std::vector<std::string> startupLines;  // its pool lines
+    std::vector<std::string> folderLines;   // the folders walk's
+    std::vector<std::string> fileLines;     // the files walk's
+    Counts counts;                          // the start-up walk's
+    std::int64_t entries = 0;               // the counting walk's
+    LeftOut leftOut;                        // the start-up walk's
+    std::int64_t otherLeftOut = 0;          // folders the other three walks left out, together
+};
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find(separator, at)) != std::string::npos; at = end + 1) parts.push_back(text.substr(at, end - at));
+    parts.push_back(text.substr(at));
+    return parts;
+}
+
+// The four walkers used on one tree, in a child process that holds no descriptor but its
+// standard three and may hold at most `descriptorLimit` (no limit set when 0), each walk on a
+// thread of a 256 KB stack. The walks' pools hold `poolBytes` each.
+ChildWalk walkInChild(const std::string& start, unsigned descriptorLimit, std::int64_t poolBytes) {
+    struct Walks {
+        const std::string* start;
+        std::int64_t poolBytes;
+    };
+    const auto walks = [](void* argument) -> void* {
+        const Walks& w = *static_cast<Walks*>(argument);
+        const char* path = w.start->c_str();
+        Pool startup(w.poolBytes);
+        Pool folders(w.poolBytes);
+        Pool files(w.poolBytes);
+        Counts counts;
+        std::int64_t entries = 0;
+        LeftOut leftOut;
+        LeftOut other;
+        treedumpMOREandPOOL(path, 0, 0, counts.entries, counts.folders, counts.files, startup.count, startup.bytes.data(),
+                            startup.capacity, startup.used, nullptr, &leftOut);
+        treedumpPOOL_DIRonly(path, 0, 0, folders.count, folders.bytes.data(), folders.capacity, folders.used, &other);
+        treedumpPOOL(path, 0, 0, files.count, files.bytes.data(), files.capacity, files.used, &other);
+        treedump(path, 0, 0, entries, &other);
+        const auto joined = [](const std::vector<std::string>& lines) {
+            std::string text;
+            for (const std::string& line : lines) text += line + "\n";
+            return text;
+        };
+        const std::string report = "\x01" + joined(startup.lines()) + "\x01" + joined(folders.lines()) + "\x01" +
+                                   joined(files.lines()) + "\x01" + std::to_string(counts.entries) + " " +
+                                   std::to_string(counts.folders) + " " + std::to_string(counts.files) + " " +
+                                   std::to_string(entries) + " " + std::to_string(leftOut.folders) + " " +
+                                   std::to_string(other.folders) + "\x01" + leftOut.first;
+        for (std::size_t done = 0; done < report.size();) {
+            const ssize_t n = write(STDOUT_FILENO, report.data() + done, report.size() - done);
+            if (n <= 0) _exit(3);
+            done += static_cast<std::size_t>(n);
+        }
+        return nullptr;
+    };
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        if (dup2(channel[1], STDOUT_FILENO) < 0) _exit(2);
+        close_range(3, ~0u, 0);
+        if (descriptorLimit != 0) {
+            rlimit limit;
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = descriptorLimit;
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
+        }
+        Walks w{&start, poolBytes};
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, 256 * 1024);
+        pthread_t thread;
+        if (pthread_create(&thread, &attributes, +walks, &w) != 0) _exit(2);
+        pthread_join(thread, nullptr);
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string output;
+    char chunk[65536];
+    for (ssize_t n; (n = read(channel[0], chunk, sizeof chunk)) > 0;) output.append(chunk, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the walks' process ended with status " << status;
+    const std::vector<std::string> parts = splitAt(output, '\x01');
+    if (parts.size() != 6) {
+        ADD_FAILURE() << "the walks' process left " << parts.size() << " parts of its report";
+        return {};
+    }
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> result = splitAt(text, '\n');
+        result.pop_back();
+        return result;
+    };
+    ChildWalk walked;
+    walked.console = parts[0];
+    walked.startupLines = lines(parts[1]);
+    walked.folderLines = lines(parts[2]);
+    walked.fileLines = lines(parts[3]);
+    std::istringstream numbers(parts[4]);
+    numbers >> walked.counts.entries >> walked.counts.folders >> walked.counts.files >> walked.entries >>
+        walked.leftOut.folders >> walked.otherLeftOut;
+    walked.leftOut.first = parts[5];
+    return walked;
+}
+
 // Every walk lists what find lists, in find's order, at any depth and path length and under any
-// limit of open descriptors at which the program can start; the folders tree and the files
-// tree list the same folders and files.
+// limit of open descriptors with one to spare (the three standard ones held), on a small stack:
+// deeper than one stack frame per folder could reach; the folders tree and the files tree list
+// the same folders and files.
 TEST_F(TreeWalkers, DeepChainsAreWalkedWholeUnderAnyDescriptorLimit) {
     struct Case {
         int levels;
@@ -537,10 +700,14 @@ TEST_F(TreeWalkers, DeepChainsAreWalkedWholeUnderAnyDescriptorLimit) {
         unsigned descriptorLimit;  // 0 leaves the limit as it is
     };
     const Case cases[] = {
-        {1500, 1, 1024},  // paths under 4096 bytes, deeper than the limit
-        {120, 1, 16},     // a limit the program can just start with
-        {30, 200, 0},     // paths of up to 6,000 bytes
-        {60, 200, 16},    // both
+        {3000, 1, 1024},  // paths of up to 6,000 bytes, far deeper than the walk holds folders open
+        {300, 1, 4},      // one descriptor to spare: a folder at a time
+        {300, 1, 5},      // two
+        {300, 1, 8},      // five
+        {120, 1, 16},
+        {30, 200, 0},  // paths of up to 6,000 bytes
+        {60, 200, 5},  // both, two descriptors to spare
+        {60, 200, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.levels) + " levels of " + std::to_string(c.nameLength) + "-byte names, limit " +
@@ -551,35 +718,23 @@ TEST_F(TreeWalkers, DeepChainsAreWalkedWholeUnderAnyDescriptorLimit) {
         ASSERT_EQ(found.folders.size(), static_cast<std::size_t>(c.levels) + 1);
         ASSERT_EQ(found.files.size(), static_cast<std::size_t>(c.levels));
 
-        Pool startup(1 << 22);
-        Pool folders(1 << 22);
-        Pool files(1 << 22);
-        Counts counts;
-        std::int64_t entries = 0;
-        ::testing::internal::CaptureStdout();
-        {
-            std::optional<testing_fixtures::DescriptorLimit> limited;
-            if (c.descriptorLimit != 0) limited.emplace(c.descriptorLimit);
-            treedumpMOREandPOOL(start.c_str(), 0, 0, counts.entries, counts.folders, counts.files, startup.count,
-                                startup.bytes.data(), startup.capacity, startup.used, nullptr);
-            treedumpPOOL_DIRonly(start.c_str(), 0, 0, folders.count, folders.bytes.data(), folders.capacity, folders.used);
-            treedumpPOOL(start.c_str(), 0, 0, files.count, files.bytes.data(), files.capacity, files.used);
-            treedump(start.c_str(), 0, 0, entries);
-        }
-        const std::string console = ::testing::internal::GetCapturedStdout();
+        // Room for every file line with the longest path.
+        const auto poolBytes = static_cast<std::int64_t>(c.levels * (60 + found.folders.back().size()));
+        const ChildWalk walked = walkInChild(start, c.descriptorLimit, poolBytes);
 
-        EXPECT_TRUE(console == found.console) << "the start-up walk printed " << std::count(console.begin(), console.end(), '\n')
-                                              << " lines of find's " << found.folders.size() + found.files.size();
+        EXPECT_TRUE(walked.console == found.console) << "the start-up walk printed "
+                                                     << std::count(walked.console.begin(), walked.console.end(), '\n')
+                                                     << " lines of find's " << found.folders.size() + found.files.size();
         const std::int64_t below = 2 * c.levels;
-        EXPECT_EQ(counts, (Counts{below, c.levels + 1, c.levels}));
-        EXPECT_EQ(entries, below);
-        EXPECT_TRUE(pathsOfFileLines(startup.lines()) == found.files);
-        EXPECT_TRUE(folders.lines() == found.folders);
-        const std::vector<std::string> fileLines = files.lines();
-        EXPECT_TRUE(pathsOfFileLines(fileLines) == found.files);
+        EXPECT_EQ(walked.counts, (Counts{below, c.levels + 1, c.levels}));
+        EXPECT_EQ(walked.entries, below);
+        EXPECT_EQ(walked.leftOut.folders + walked.otherLeftOut, 0);
+        EXPECT_TRUE(pathsOfFileLines(walked.startupLines) == found.files);
+        EXPECT_TRUE(walked.folderLines == found.folders);
+        EXPECT_TRUE(pathsOfFileLines(walked.fileLines) == found.files);
         // Each file's status is its own: file fN holds N bytes.
         std::vector<std::string> sizes;
-        for (const std::string& line : fileLines) sizes.push_back(line.substr(0, 19));
+        for (const std::string& line : walked.fileLines) sizes.push_back(line.substr(0, 19));
         std::vector<std::string> expectedSizes;
         for (const std::string& path : found.files) {
             const unsigned size = static_cast<unsigned>(std::stoi(path.substr(path.rfind("/f") + 2))) % 1000000;
@@ -588,6 +743,129 @@ TEST_F(TreeWalkers, DeepChainsAreWalkedWholeUnderAnyDescriptorLimit) {
             expectedSizes.push_back(field);
         }
         EXPECT_EQ(sizes, expectedSizes);
+        testing_support::removeTree(start);
+    }
+}
+
+// Whether every line that the start-up walk printed is one of find's, of the same kind.
+::testing::AssertionResult eachLineIsFinds(const std::string& console, const Found& found) {
+    const std::vector<std::string> expected = splitAt(found.console, '\n');
+    std::vector<std::string> printed = splitAt(console, '\n');
+    printed.pop_back();
+    for (const std::string& line : printed) {
+        if (std::find(expected.begin(), expected.end(), line) == expected.end()) {
+            return ::testing::AssertionFailure() << "find lists no " << line.substr(0, 200);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A folder that does not open because the process has no descriptor to spare is left out of
+// every walk, never taken for a file, and the walk says how many and which came first: with
+// none spare the start folder itself; with one, the first folder whose path is too long to open
+// at once (which takes two descriptors).
+TEST_F(TreeWalkers, FoldersThatNeedMoreDescriptorsAreLeftOutAndCounted) {
+    const std::string start = fixture.folder("chain");
+    const std::string deepest = testing_support::folderChain(start, 60, 200);
+    const Found found = findTree(start);
+    std::string firstTooLong;
+    for (const std::string& folder : found.folders) {
+        if (folder.size() > 4096) {
+            firstTooLong = folder.substr(0, folder.size() - 1);
+            break;
+        }
+    }
+    ASSERT_FALSE(firstTooLong.empty());
+    struct Case {
+        unsigned descriptorLimit;
+        std::string firstLeftOut;
+    };
+    const Case cases[] = {{3, start}, {4, firstTooLong}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.descriptorLimit));
+        const ChildWalk walked = walkInChild(start, c.descriptorLimit, 1 << 24);
+        EXPECT_EQ(walked.leftOut.folders, 1);
+        EXPECT_EQ(walked.otherLeftOut, 3);
+        EXPECT_EQ(walked.leftOut.first, c.firstLeftOut);
+        EXPECT_TRUE(eachLineIsFinds(walked.console, found));
+        EXPECT_EQ(walked.counts.entries, walked.counts.folders + walked.counts.files - (walked.counts.folders > 0 ? 1 : 0));
+        EXPECT_EQ(walked.console.find("FILE:" + c.firstLeftOut + "\n"), std::string::npos);
+    }
+    testing_support::removeTree(start);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folders changed under the walk
+// ---------------------------------------------------------------------------------------------
+
+// The start-up walk's lines, as its steps make them, with a change made to the tree once the walk
+// enters a folder at the depth given below the start.
+struct ChangingSteps {
+    static constexpr bool kStartMayBeLeaf = true;
+    std::size_t startLength;        // of the start's path
+    std::size_t triggerDepth;       // separators below the start
+    std::function<void()> change;   // made once
+    std::vector<std::string> lines;
+
+    void child() {}
+    bool folder(const char* path, std::size_t length, char separator) {
+        lines.push_back("FLDR:" + std::string(path, length) + separator);
+        if (change && std::count(path + startLength, path + length, separator) == static_cast<std::ptrdiff_t>(triggerDepth)) {
+            std::exchange(change, nullptr)();
+        }
+        return true;
+    }
+    void leaf(os::Folder, std::size_t, const char* path, std::size_t length, const ListedEntry*) {
+        lines.push_back("FILE:" + std::string(path, length));
+    }
+};
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// S/A holds three folders, each above a chain of folders. Once the walk is deep in the first,
+// S/A is renamed S/A2: the walk still walks A's other folders whole, under the paths it walked A
+// by. Or S/A is removed: A's folders still to visit are left out. Either way nothing comes out as
+// a file that is a folder. The chains are deeper than the walk holds folders open, so that A's
+// handle was given back, or shallow, so that it is held.
+TEST_F(TreeWalkers, AnAncestorRenamedOrRemovedDuringTheWalk) {
+    struct Case {
+        int chainLevels;
+        std::size_t triggerDepth;  // separators below S: A, its first folder and that one's chain
+        bool remove;
+    };
+    const Case cases[] = {{80, 75, false}, {80, 75, true}, {5, 4, false}, {5, 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chainLevels) + " levels, " + (c.remove ? "removed" : "renamed"));
+        const std::string start = fixture.folder("S");
+        const std::string a = fixture.folder("S/A");
+        for (const char* name : {"x", "y", "z"}) {
+            testing_support::folderChain(fixture.folder(std::string("S/A/") + name), c.chainLevels, 1);
+        }
+        const Found found = findTree(start);
+        const std::vector<std::string> order = yieldOrder(a, false);
+        const std::function<void()> change = [&] {
+            if (c.remove) {
+                testing_support::removeTree(a);
+            } else {
+                ASSERT_EQ(std::rename(a.c_str(), (a + "2").c_str()), 0);
+            }
+        };
+        ChangingSteps steps{start.size(), c.triggerDepth, change, {}};
+        Walk<ChangingSteps>(steps, 0, nullptr, nullptr, nullptr).run(start.c_str());
+        const std::string console = joinedLines(steps.lines);
+        if (c.remove) {
+            EXPECT_TRUE(eachLineIsFinds(console, found));
+            for (std::size_t i = 1; i < order.size(); ++i) {
+                EXPECT_EQ(console.find(a + "/" + order[i]), std::string::npos) << order[i];
+            }
+        } else {
+            EXPECT_TRUE(console == found.console)
+                << "printed " << steps.lines.size() << " lines of find's " << found.folders.size() + found.files.size();
+        }
         testing_support::removeTree(start);
     }
 }

@@ -300,15 +300,23 @@ TEST(FolderEntries, APathBeyondTheSystemsLengthPassesAFolderThatMayNotBeRead) {
     testing_support::removeTree(passable);
 }
 
-// A folder removed while it is open reads as ended, and its status and entries are gone.
+// A folder removed while it is open reads as ended, and its status and entries are gone; it says
+// that it was removed, which a folder renamed while open does not.
 TEST(FolderEntries, AFolderRemovedWhileOpenEndsItsReading) {
     TempFolder folder;
     const std::string gone = folder.folder("gone");
     folder.file("gone/file", "x");
+    folder.folder("renamed");
     const os::Folder parent = os::openFolder(folder.path().c_str());
     const os::Folder open = os::openFolderAt(parent, "gone");
-    ASSERT_TRUE(open.isOpen());
+    const os::Folder renamed = os::openFolderAt(parent, "renamed");
+    ASSERT_TRUE(open.isOpen() && renamed.isOpen());
+    EXPECT_FALSE(os::isRemoved(open));
     std::filesystem::remove_all(gone);
+    std::filesystem::rename(folder / "renamed", folder / "renamed2");
+    EXPECT_TRUE(os::isRemoved(open));
+    EXPECT_FALSE(os::isRemoved(renamed));
+    os::closeFolder(renamed);
 
     const auto batch = std::make_unique<os::EntryBatch>();
     EXPECT_FALSE(os::readEntries(open, *batch));

@@ -53,6 +53,13 @@ pid_t spawn(const Launch& launch) {
     const int errors = open(launch.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (output < 0 || errors < 0 || dup2(output, 1) < 0 || dup2(errors, 2) < 0) _exit(127);
     if (!launch.workingDirectory.empty() && chdir(launch.workingDirectory.c_str()) != 0) _exit(127);
+    if (launch.descriptors > 0) {
+        close_range(3, ~0u, 0);
+        rlimit limit;
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = launch.descriptors;
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(127);
+    }
     if (launch.addressSpace > 0) {
         const rlimit limit{static_cast<rlim_t>(launch.addressSpace), static_cast<rlim_t>(launch.addressSpace)};
         if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);

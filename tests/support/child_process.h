@@ -22,6 +22,8 @@ struct Launch {
     std::string errors = "/dev/null";
     int closeInChild = -1;
     long long addressSpace = 0;         // bytes of address space it may take; no limit when 0
+    unsigned descriptors = 0;           // the most descriptors it may hold, its standard three among them,
+                                        // which are then all it is given; as this process's when 0
 };
 
 // The program's process id; throws std::runtime_error when it cannot be started.

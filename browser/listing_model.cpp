@@ -181,7 +181,13 @@ void directoryRead() {
     POOLTOHOUSEPATHS_REALSIZE = 0;
     // The browsed folder is the working folder, read by the relative path ".": its full path may
     // be longer than the system takes in a path.
-    if (folderBrowsed()) PORT_OpenReadCloseDIR(".", ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE);
+    std::vector<WholeName> wholeNames;
+    if (folderBrowsed()) {
+        PORT_OpenReadCloseDIR(".", ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE, &wholeNames);
+    }
+    // Records and entry lines share their numbers: a cut line opens the entry by its whole name.
+    FILENA_WHOLE.clear();
+    for (WholeName& whole : wholeNames) FILENA_WHOLE.emplace(whole.record, std::move(whole.name));
     const auto recordAt = [](std::int64_t j) { return MHANDLEXMM + kDirEntryRecordSize * (j - 1); };
     const auto nameOf = [&](std::int64_t j) {
         const auto* name = reinterpret_cast<const char*>(recordAt(j) + kRecordNameOffset);

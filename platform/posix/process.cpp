@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,14 @@ bool workingFolder(std::string& path) {
     }
     path.resize(path.find('\0'));
     return true;
+}
+
+std::string fullPath(const char* path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) return {};
+    if (full.has_relative_path() && !full.has_filename()) full = full.parent_path();
+    return full.string();
 }
 
 // A path longer than the system looks up at once is entered through a folder opened by it.

@@ -53,26 +53,23 @@ bool workingFolder(std::string& path) {
     return !path.empty();
 }
 
-// A name that the listing showed cut enters the one folder whose name it begins. A folder that is
-// there but cannot be examined is refused; a path that names nothing, or a file, has no folder.
+std::string fullPath(const char* path) { return withoutSeparator(windows::narrow(windows::fullPath(path))); }
+
+// A folder that is there but cannot be examined is refused; a path that names nothing, or a
+// file, or a name that would open another entry than its own, has no folder.
 bool changeWorkingFolder(const char* path, OpenFailure& failure) {
-    const auto isFolder = [](const std::wstring& full) {
-        FileStatus status;
-        return !full.empty() && fileStatus(windows::narrow(full).c_str(), status) && status.kind == EntryKind::Folder;
-    };
-    const std::wstring named = windows::fullPath(path);
-    std::wstring full = named;
-    if (!isFolder(full)) full = windows::entryOfCutName(full);
-    if (!isFolder(full)) {
-        const DWORD attributes = named.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(windows::systemPath(named).c_str());
+    FileStatus status;
+    const std::wstring full = windows::fullPath(path);
+    if (full.empty() || !fileStatus(windows::narrow(full).c_str(), status) || status.kind != EntryKind::Folder) {
+        const DWORD attributes = full.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(windows::systemPath(full).c_str());
         const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_SUCCESS;
-        const bool missing = named.empty() || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-                             error == ERROR_INVALID_NAME ||
+        const bool missing = full.empty() || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                             error == ERROR_INVALID_NAME || !windows::opensItsOwnEntry(full) ||
                              (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
         failure = missing ? OpenFailure::Missing : OpenFailure::Denied;
         return false;
     }
-    windows::workingFolder() = std::move(full);
+    windows::workingFolder() = full;
     return true;
 }
 

@@ -56,7 +56,10 @@ class ListedColumns final : public StartFolderListing {
 public:
     bool find(std::string_view name, ListedEntry& entry) override {
         while (next_ <= POSIX_FILEDIRCOUNT && (FILENA[next_] == "." || FILENA[next_] == "..")) ++next_;
-        if (next_ > POSIX_FILEDIRCOUNT || FILENA[next_] != name) return false;
+        if (next_ > POSIX_FILEDIRCOUNT) return false;
+        // A line that shows its name cut is its entry's by the whole name.
+        const auto whole = FILENA_WHOLE.find(next_);
+        if ((whole != FILENA_WHOLE.end() ? std::string_view(whole->second) : FILENA[next_]) != name) return false;
         const std::string_view size = FILESIRAW[next_];
         entry.folder = FILETY[next_] == " DIRECTORY";
         entry.size = 0;

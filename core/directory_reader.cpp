@@ -72,7 +72,9 @@ bool storeRecord(const os::FolderEntry& entry, const Examined& examined, std::in
     std::memcpy(record + kRecordNameOffset, entry.name, nameLength);
     record[kRecordNameOffset + nameLength] = '\0';
     ++count;
-    if (nameLength < entry.nameLength && wholeNames != nullptr) wholeNames->push_back({count, std::string(entry.name, entry.nameLength)});
+    if (nameLength < entry.nameLength && wholeNames != nullptr) {
+        wholeNames->push_back({count, std::string(entry.name, entry.nameLength)});
+    }
     return true;
 }
 

@@ -1,9 +1,10 @@
 // Folders on Windows, through the wide-character functions: FindFirstFileExW and FindNextFileW
-// list a folder, whose open state keeps its full path; an entry's status is that of the path
-// joined to its name. Names come out as UTF-8 (WTF-8 for a name that is no valid UTF-16) and go
-// back in as UTF-16, and every path is handed over in its long form, so that each name opens as
-// listed, at any depth. A folder's identity is its volume and file index, as Windows reports
-// them. Open files are read by their Windows handles.
+// list a folder, whose open state keeps its full path, and tell each entry's status with its
+// name; a status asked for by name is that of the path joined to it. Names come out as UTF-8
+// (WTF-8 for a name that is no valid UTF-16) and go back in as UTF-16, and every path is handed
+// over in its long form, so that each name opens as listed, at any depth. A folder's identity is
+// its volume and file index, as Windows reports them. Open files are read by their Windows
+// handles.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -177,7 +178,8 @@ bool readEntries(Folder folder, EntryBatch& batch) {
             char* stored = reinterpret_cast<char*>(batch.records + used);
             std::memcpy(stored, name.c_str(), name.size() + 1);
             batch.statuses[batch.count] = listedStatus(open->entry, name);
-            batch.entries[batch.count++] = {stored, static_cast<std::uint32_t>(name.size()), listedKind(open->entry.dwFileAttributes)};
+            batch.entries[batch.count++] = {stored, static_cast<std::uint32_t>(name.size()),
+                                            listedKind(open->entry.dwFileAttributes)};
             used += name.size() + 1;
         }
         open->hasEntry = FindNextFileW(open->search, &open->entry) != 0;
@@ -205,8 +207,9 @@ std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
         failure = OpenFailure::Missing;
         return nullptr;
     }
-    const HANDLE file = CreateFileW(systemPath(full).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(systemPath(full).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? OpenFailure::Missing

@@ -146,7 +146,8 @@ constexpr std::size_t kLinuxNameBytes = 255;
 std::wstring openedName(HANDLE handle) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+        const DWORD length =
+            GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
         if (length == 0) return {};
         if (length < path.size()) {
             path.resize(length);
@@ -250,8 +251,9 @@ bool isNameWindowsTakes(std::wstring_view name) {
 bool opensItsOwnEntry(const std::wstring& full) {
     const std::wstring_view name = std::wstring_view(full).substr(full.rfind(L'\\') + 1);
     if (narrow(name).size() <= kLinuxNameBytes) return true;
-    const HANDLE entry = CreateFileW(systemPath(full).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE entry =
+        CreateFileW(systemPath(full).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     // What keeps the entry from opening is told by the open that follows.
     if (entry == INVALID_HANDLE_VALUE) return true;
     const bool own = openedName(entry) == name;

@@ -56,7 +56,10 @@ class ListedColumns final : public StartFolderListing {
 public:
     bool find(std::string_view name, ListedEntry& entry) override {
         while (next_ <= POSIX_FILEDIRCOUNT && (FILENA[next_] == "." || FILENA[next_] == "..")) ++next_;
-        if (next_ > POSIX_FILEDIRCOUNT || FILENA[next_] != name) return false;
+        if (next_ > POSIX_FILEDIRCOUNT) return false;
+        // A line that shows its name cut is its entry's by the whole name.
+        const auto whole = wholeNamesOfCutLines.find(next_);
+        if ((whole != wholeNamesOfCutLines.end() ? std::string_view(whole->second) : FILENA[next_]) != name) return false;
         const std::string_view size = FILESIRAW[next_];
         entry.folder = FILETY[next_] == " DIRECTORY";
         entry.size = 0;
@@ -194,7 +197,13 @@ void directoryRead() {
     POOLTOHOUSEPATHS_REALSIZE = 0;
     // The browsed folder is the working folder, read by the relative path ".": its full path may
     // be longer than the system takes in a path.
-    if (folderBrowsed()) PORT_OpenReadCloseDIR(".", ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE);
+    std::vector<WholeName> wholeNames;
+    if (folderBrowsed()) {
+        PORT_OpenReadCloseDIR(".", ENTRIES, MHANDLEXMM, POOLTOHOUSEPATHS_MAXSIZE, POOLTOHOUSEPATHS_REALSIZE, &wholeNames);
+    }
+    // Records and entry lines share their numbers: a cut line opens the entry by its whole name.
+    wholeNamesOfCutLines.clear();
+    for (WholeName& whole : wholeNames) wholeNamesOfCutLines.emplace(whole.record, std::move(whole.name));
     const auto recordAt = [](std::int64_t j) { return MHANDLEXMM + kDirEntryRecordSize * (j - 1); };
     const auto nameOf = [&](std::int64_t j) {
         const auto* name = reinterpret_cast<const char*>(recordAt(j) + kRecordNameOffset);

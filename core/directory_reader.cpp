@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/local_time_texts.h"
 #include "core/path_pool.h"
@@ -41,6 +42,10 @@ void writeLittleEndian(std::int64_t value, std::uint8_t* at) {
 // kind need a status.
 bool mayQualify(const os::FolderEntry& entry) { return entry.kind != os::EntryKind::Other; }
 
+bool isListed(const os::EntryBatch& batch, std::size_t i) {
+    return batch.statusesListed && batch.statuses[i].kind != os::EntryKind::Unknown;
+}
+
 // An entry's status as the status workers found it.
 struct Examined {
     bool read;
@@ -51,9 +56,10 @@ void takeExamined(void* target, bool read, const os::FileStatus& status) {
     *static_cast<Examined*>(target) = {read, status};
 }
 
-// Stores the record of one examined entry; false when the pool is full.
+// Stores the record of one examined entry, and its whole name where the record holds it cut;
+// false when the pool is full.
 bool storeRecord(const os::FolderEntry& entry, const Examined& examined, std::int64_t& count, std::uint8_t* pool,
-                 const std::int64_t& capacity, std::int64_t& used) {
+                 const std::int64_t& capacity, std::int64_t& used, std::vector<WholeName>* wholeNames) {
     if (!examined.read) return true;
     const std::int32_t type = entryType(examined.status);
     if (type == 0) return true;
@@ -66,6 +72,9 @@ bool storeRecord(const os::FolderEntry& entry, const Examined& examined, std::in
     std::memcpy(record + kRecordNameOffset, entry.name, nameLength);
     record[kRecordNameOffset + nameLength] = '\0';
     ++count;
+    if (nameLength < entry.nameLength && wholeNames != nullptr) {
+        wholeNames->push_back({count, std::string(entry.name, entry.nameLength)});
+    }
     return true;
 }
 
@@ -74,15 +83,23 @@ struct ExaminedBatch {
     os::EntryBatch entries;
     Examined examined[os::kEntriesPerBatch];
 
+    // A status that the listing told is taken as it is, so that no name is looked up again.
     void queueStatuses(os::Folder folder, StatusWorkers& statuses) {
         for (std::size_t i = 0; i < entries.count; ++i) {
-            if (mayQualify(entries.entries[i])) statuses.add(folder, entries.entries[i].name, &examined[i]);
+            if (!mayQualify(entries.entries[i])) continue;
+            if (isListed(entries, i)) {
+                examined[i] = {true, entries.statuses[i]};
+            } else {
+                statuses.add(folder, entries.entries[i].name, &examined[i]);
+            }
         }
     }
     // The records in the folder's order; false when the pool is full.
-    bool store(std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used) const {
+    bool store(std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity, std::int64_t& used,
+               std::vector<WholeName>* wholeNames) const {
         for (std::size_t i = 0; i < entries.count; ++i) {
-            if (mayQualify(entries.entries[i]) && !storeRecord(entries.entries[i], examined[i], count, pool, capacity, used)) {
+            if (mayQualify(entries.entries[i]) &&
+                !storeRecord(entries.entries[i], examined[i], count, pool, capacity, used, wholeNames)) {
                 return false;
             }
         }
@@ -100,8 +117,8 @@ void storeDotEntries(const char* path, std::int64_t& count, std::uint8_t* pool, 
     if (!self.read || self.status.kind != os::EntryKind::Folder) return;
     Examined parent{};
     parent.read = os::fileStatus((std::string(path) + "/..").c_str(), parent.status);
-    if (storeRecord({".", 1, os::EntryKind::Folder}, self, count, pool, capacity, used)) {
-        storeRecord({"..", 2, os::EntryKind::Folder}, parent, count, pool, capacity, used);
+    if (storeRecord({".", 1, os::EntryKind::Folder}, self, count, pool, capacity, used, nullptr)) {
+        storeRecord({"..", 2, os::EntryKind::Folder}, parent, count, pool, capacity, used, nullptr);
     }
 }
 
@@ -117,9 +134,10 @@ std::size_t recordNameLength(const char* name, std::size_t length) {
 // The workers take the statuses of one batch while the next batch is read and the one before is
 // stored.
 void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity,
-                           std::int64_t& used) {
+                           std::int64_t& used, std::vector<WholeName>* wholeNames) {
     count = 0;
     used = 0;
+    if (wholeNames != nullptr) wholeNames->clear();
     os::loadTimeZone();
     const os::Folder folder = os::openFolder(path);
     if (!folder.isOpen()) {
@@ -138,7 +156,7 @@ void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* 
             const bool next = os::readEntries(folder, batches[1 - at]->entries);
             statuses.finish();
             if (next) batches[1 - at]->queueStatuses(folder, statuses);
-            room = batches[at]->store(count, pool, capacity, used);
+            room = batches[at]->store(count, pool, capacity, used, wholeNames);
             at = 1 - at;
             have = next;
         }
@@ -163,12 +181,15 @@ std::int32_t PORT_readdir(char* name, std::int64_t& size, std::int32_t& type, ch
         if (!os::readEntries(shared.folder, *shared.batch)) return 0;
         shared.next = 0;
     }
-    const os::FolderEntry& entry = shared.batch->entries[shared.next++];
+    const std::size_t at = shared.next++;
+    const os::FolderEntry& entry = shared.batch->entries[at];
     const std::size_t nameLength = recordNameLength(entry.name, entry.nameLength);
     std::memcpy(name, entry.name, nameLength);
     name[nameLength] = '\0';
     os::FileStatus status;
-    if (!os::fileStatusAt(shared.folder, entry.name, status)) {
+    if (isListed(*shared.batch, at)) {
+        status = shared.batch->statuses[at];
+    } else if (!os::fileStatusAt(shared.folder, entry.name, status)) {
         type = 0;
         return -1;
     }

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tl {
 
@@ -26,14 +28,22 @@ inline constexpr int kRecordNameSize = 256;
 // so that the entry is listed all the same.
 std::size_t recordNameLength(const char* name, std::size_t length);
 
+// A record whose name field holds its name cut: its number, counted from 1, and the whole name.
+struct WholeName {
+    std::int64_t record;
+    std::string name;
+};
+
 // Writes one record per directory and regular file of the folder named by path ("." and ".."
 // included; links followed; other kinds and entries whose status cannot be read skipped), in
 // the folder's own order. count and used start at 0; a record that does not fit sets used to
 // 0 and ends the reading, count keeping the records written. A folder whose entries cannot be
 // read gives its "." and ".." alone; a path that is no folder leaves count and used 0 and the
-// pool untouched.
+// pool untouched. Where the system's listing tells an entry's status with its name, that status
+// is taken. wholeNames, when given, gets the whole name of each record that holds its name cut,
+// in the records' order (never one on Linux).
 void PORT_OpenReadCloseDIR(const char* path, std::int64_t& count, std::uint8_t* pool, const std::int64_t& capacity,
-                           std::int64_t& used);
+                           std::int64_t& used, std::vector<WholeName>* wholeNames = nullptr);
 
 // Opens the folder into the one shared handle (closing one left open). -1 when it opened, else 0.
 std::int32_t PORT_opendir(const char* path);

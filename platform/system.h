@@ -7,7 +7,7 @@
 //   file status   fileStatusAt (relative to an open folder), fileStatus (by path)
 //   open files    openRegularFile, openFileStatus, readAt
 //   local time    loadTimeZone, localTime, localClock, sleepFor
-//   the process   programArguments, executableFolder, workingFolder, workingFolderRemoved,
+//   the process   programArguments, executableFolder, workingFolder, workingFolderRemoved, fullPath,
 //                 changeWorkingFolder, writeStandardOutput, ignoreClosedOutput, endOnUnhandledFault
 //   memory        reserveAddressSpace, releaseAddressSpace, discardMemory, setCommitFailureHandler
 #pragma once
@@ -65,25 +65,32 @@ struct FolderEntry {
     EntryKind kind;
 };
 
-// One batch of a folder's entries: the system's own records and a plain view of them. It is
-// large, so a reader makes one and reuses it for every read (one per level of a walk).
-inline constexpr std::size_t kEntriesPerBatch = 2048;
-struct EntryBatch {
-    std::size_t count;                        // entries read by the last call
-    FolderEntry entries[kEntriesPerBatch];    // the entries in the folder's own order
-    alignas(8) std::byte records[48 * 1024];  // what the system wrote; the names point into it
-};
-
-// The folder's next batch of entries, in its own order, "." and ".." included; false (count 0)
-// at the end of the folder or when it cannot be read (it was removed, say), which sets errno.
-bool readEntries(Folder folder, EntryBatch& batch);
-
 // A file's status, links followed.
 struct FileStatus {
     EntryKind kind;         // Folder, File or Other
     std::int64_t size;      // bytes
     std::int64_t modified;  // last modification, seconds since 1970 UTC
 };
+
+// One batch of a folder's entries: the system's own records and a plain view of them. It is
+// large, so a reader makes one and reuses it for every read (one per level of a walk).
+inline constexpr std::size_t kEntriesPerBatch = 2048;
+struct EntryBatch {
+    std::size_t count;                        // entries read by the last call
+    FolderEntry entries[kEntriesPerBatch];    // the entries in the folder's own order
+    // Where the system's listing tells an entry's status with its name (Windows does, Linux does
+    // not), the status, taken from the same record as the name; kind Unknown where it tells none
+    // (a link, whose target's status is still to be read, and "." and "..").
+    bool statusesListed = false;
+    FileStatus statuses[kEntriesPerBatch];
+    alignas(8) std::byte records[48 * 1024];  // what the system wrote; the names point into it
+};
+
+// The folder's next batch of entries, in its own order, "." and ".." included; false (count 0)
+// at the end of the folder or when it cannot be read (it was removed, say), which sets errno. On
+// Windows an entry whose name Windows cannot take back (wine lists Unix names with "*", "?" or
+// "|") is left out, as nothing could open or examine it.
+bool readEntries(Folder folder, EntryBatch& batch);
 // The status of the entry `name` of an open folder; false when it cannot be read.
 bool fileStatusAt(Folder folder, const char* name, FileStatus& status);
 // The status of a path (relative paths from the working folder), of any length; false when it
@@ -156,6 +163,10 @@ bool workingFolder(std::string& path);
 // Whether the working folder was removed while it was the working one: a folder whose path
 // cannot be had but which is there is not.
 bool workingFolderRemoved();
+// The full path of a path, a relative one joined to the working folder, with "." and ".."
+// resolved by name and every other name kept as it is (on Windows a trailing dot or blank, a
+// device's name); no trailing separator, except at a root. Empty when it cannot be made.
+std::string fullPath(const char* path);
 // Makes the folder the working one, at any length of path; false and the reason when it cannot
 // be: Missing when the path names no folder (nothing there, a file, a name too long, a loop of
 // links), Denied when the folder is there but refused, OutOfHandles when it could not be reached

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "state/declare.h"
@@ -10,6 +11,9 @@
 #include "state/one_based_lines.h"
 
 namespace tl {
+
+// Entry line numbers and the whole names of the entries that their lines show cut.
+using WholeNamesByLine = std::map<std::int64_t, std::string>;
 
 #define TL_LISTING_GLOBALS(VALUE, OBJECT) \
     OBJECT(OneBased<std::string>, FILEARRAY)                /* directory view: one listing line per entry, then five footer lines */ \
@@ -35,6 +39,7 @@ namespace tl {
     OBJECT(OneBasedLines, FILESIRAW)                        /* per entry: size as plain decimal digits */ \
     OBJECT(OneBasedLines, FILETM)                           /* per entry: time stamp text */ \
     OBJECT(OneBasedLines, FILENA)                           /* per entry: name */ \
+    OBJECT(WholeNamesByLine, wholeNamesOfCutLines)          /* entry line -> whole name, for the lines whose FILENA is cut (Windows only); set by the directory read, reordered by a sort */ \
     VALUE(std::int16_t, WHICHCOLUMNISSORTED, 0)             /* 0 none, 1..4 the column last sorted by F1..F4; reset on entering a folder */ \
 
 TL_LISTING_GLOBALS(TL_DECLARE_VALUE, TL_DECLARE_OBJECT)

@@ -108,10 +108,14 @@ void enterFolderOrFile() {
     markActivity();
     ISENTERRELEASED_FLAG = 0;
     if (CURRENTLINE >= 1 && CURRENTLINE <= POSIX_FILEDIRCOUNT) {
+        // A line that shows its name cut opens its entry by the whole name, never by the cut text,
+        // which may be another entry's whole name.
+        const auto whole = wholeNamesOfCutLines.find(CURRENTLINE);
+        const std::string name = whole != wholeNamesOfCutLines.end() ? whole->second : std::string(FILENA[CURRENTLINE]);
         if (FILETY[CURRENTLINE] == " DIRECTORY") {
-            enterFolder(std::string(FILENA[CURRENTLINE]));
+            enterFolder(name);
         } else {
-            openFile(std::string(FILENA[CURRENTLINE]));
+            openFile(name);
         }
     }
     if (DOUBLE_LCTRLKEY == 1) consumeDoubleTap(DOUBLE_LCTRLKEY, KEYTAP_BUTTON2LOG_FIRSTDETECTION, KEYTAP_BUTTON2LOG_FORHOWLONGHOLDED);

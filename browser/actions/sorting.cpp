@@ -75,18 +75,19 @@ void layOut(char* record, const Layout& layout, std::int64_t k) {
     place(record, layout.name, FILENA[k], kNameWidth);
 }
 
-// Once padded, a name that ends in blanks cannot be told from the same name without them. Such
-// names wait here under their whole record, and a sorted record equal to that one takes one of
-// them back. Records equal byte for byte differ at most in the blanks at the end of their names,
-// so which of them takes which name does not matter; the one left when the waiting names are
-// used up is the name without blanks at its end.
-class BlankEndedNames {
+// Names that a record cannot give back wait here under their whole record, and a sorted record
+// equal to that one takes one of them back: a name that ends in blanks, which once padded cannot
+// be told from the same name without them, and the whole name of an entry whose line shows it
+// cut. Records equal byte for byte differ at most in the blanks at the end of their names, or
+// are entries listed alike under the same cut, so which of them takes which name does not matter
+// as long as each is taken once; the one left when the waiting names are used up is the name
+// without blanks at its end, or a line without a whole name.
+class WaitingNames {
 public:
     void keep(std::string_view record, std::string_view name) { waiting_[std::string(record)].emplace_back(name); }
 
-    // The exact name of a sorted record whose name field, without its padding, is `unpadded`;
-    // valid until the next name is taken.
-    std::string_view take(std::string_view record, std::string_view unpadded) {
+    // A name waiting under the sorted record, or `otherwise`; valid until the next name is taken.
+    std::string_view take(std::string_view record, std::string_view otherwise) {
         if (!waiting_.empty()) {
             const auto names = waiting_.find(record);
             if (names != waiting_.end() && !names->second.empty()) {
@@ -95,7 +96,7 @@ public:
                 return taken_;
             }
         }
-        return unpadded;
+        return otherwise;
     }
 
 private:
@@ -121,8 +122,7 @@ struct SortedColumns {
 };
 
 // The next entry, in display order, becomes the sorted record: its line and its four columns.
-void takeBack(const char* record, const Layout& layout, std::int64_t k, BlankEndedNames& blankEnded,
-              SortedColumns& columns) {
+void takeBack(const char* record, const Layout& layout, std::int64_t k, WaitingNames& blankEnded, SortedColumns& columns) {
     const std::string_view type(record + layout.type, kTypeWidth);
     const std::string_view size(record + layout.size, kSizeWidth);
     const std::string_view time(record + layout.time, kTimeWidth);
@@ -191,7 +191,8 @@ bool sortEntries(std::int16_t key) {
         return false;
     }
     auto* const block = reinterpret_cast<char*>(memory.data);
-    BlankEndedNames blankEnded;
+    WaitingNames blankEnded;
+    WaitingNames wholeNames;
     std::int64_t nameBytes = 0;
     for (std::int64_t i = 0; i < elements; ++i) {
         char* record = block + kRecordLength * i;
@@ -199,10 +200,19 @@ bool sortEntries(std::int16_t key) {
         const std::string_view name = FILENA[i + 1];
         nameBytes += static_cast<std::int64_t>(name.size());
         if (name.ends_with(' ')) blankEnded.keep(std::string_view(record, kRecordLength), name);
+        const auto whole = wholeNamesOfCutLines.find(i + 1);
+        if (whole != wholeNamesOfCutLines.end()) wholeNames.keep(std::string_view(record, kRecordLength), whole->second);
     }
     QUICKSORT_GRANULARITY(block, elements, kRecordLength);
     SortedColumns sorted(elements, nameBytes);
-    for (std::int64_t i = 0; i < elements; ++i) takeBack(block + kRecordLength * i, layout, i + 1, blankEnded, sorted);
+    WholeNamesByLine sortedWholeNames;
+    for (std::int64_t i = 0; i < elements; ++i) {
+        const char* record = block + kRecordLength * i;
+        takeBack(record, layout, i + 1, blankEnded, sorted);
+        const std::string_view whole = wholeNames.take(std::string_view(record, kRecordLength), {});
+        if (!whole.empty()) sortedWholeNames.emplace(i + 1, whole);
+    }
+    wholeNamesOfCutLines = std::move(sortedWholeNames);
     FILETY = std::move(sorted.type);
     FILESI = std::move(sorted.size);
     FILETM = std::move(sorted.time);

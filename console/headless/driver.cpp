@@ -1,13 +1,10 @@
 // The scripted driver: runs the whole program on the headless backend.
 //   treloom-headless --start DIR --resources DIR [--time "YYYY-MM-DD hh:mm:ss"] SCRIPT
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "console/console.h"
 #include "console/headless/headless.h"
@@ -21,9 +18,8 @@ constexpr const char* usage =
     "usage: treloom-headless --start DIR --resources DIR [--time \"YYYY-MM-DD hh:mm:ss\"] SCRIPT\n"
     "SCRIPT is a file, or - for standard input.\n";
 
-// Paths of the command line are UTF-8 on every system, as the program's are.
-std::filesystem::path pathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
-
+// The script is read as the program reads its files, so that its name is taken as the program
+// takes names (on Windows as it is, a trailing dot or blank too).
 std::string readScript(const std::string& name) {
     std::ostringstream text;
     if (name == "-") {
@@ -31,21 +27,27 @@ std::string readScript(const std::string& name) {
         return text.str();
     }
     // A folder opens as a stream of no lines on some systems: it would run as an empty script.
-    std::error_code error;
-    if (std::filesystem::is_directory(pathOf(name), error)) throw std::invalid_argument("the script " + name + " is a folder");
-    std::ifstream file(pathOf(name));
-    if (!file) throw std::invalid_argument("cannot read the script " + name);
-    text << file.rdbuf();
+    os::FileStatus status{};
+    if (os::fileStatus(name.c_str(), status) && status.kind == os::EntryKind::Folder) {
+        throw std::invalid_argument("the script " + name + " is a folder");
+    }
+    os::OpenFailure failure;
+    std::FILE* file = os::openRegularFile(name.c_str(), failure);
+    if (file == nullptr) throw std::invalid_argument("cannot read the script " + name);
+    char buffer[64 * 1024];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        text.write(buffer, static_cast<std::streamsize>(got));
+    }
+    std::fclose(file);
     return text.str();
 }
 
-// A folder named on the command line, taken from the folder the driver was started in, without
-// a separator at its end.
-std::string absoluteFolder(const std::string& name) {
-    std::filesystem::path path = std::filesystem::absolute(pathOf(name)).lexically_normal();
-    if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
-    const std::u8string utf8 = path.u8string();
-    return {utf8.begin(), utf8.end()};
+// A folder named on the command line, joined to the working folder, which is still the one the
+// driver was started in, as the program joins every relative path; without a separator at its end.
+std::string fullFolder(const std::string& name) {
+    std::string full = os::fullPath(name.c_str());
+    if (full.empty()) throw std::invalid_argument("the folder " + name + " cannot be found");
+    return full;
 }
 
 // Refuses a start folder that the program could not browse: one that is missing, is no folder, or
@@ -92,8 +94,8 @@ int run(int argc, char** argv, void (*program)()) {
     }
     try {
         // The program runs in the resource folder; a relative start folder must not follow it there.
-        options.startDirectory = absoluteFolder(options.startDirectory);
-        options.resourceDirectory = absoluteFolder(options.resourceDirectory);
+        options.startDirectory = fullFolder(options.startDirectory);
+        options.resourceDirectory = fullFolder(options.resourceDirectory);
         requireBrowsable(options.startDirectory);
         headless::reset(options);
         headless::loadScript(readScript(scriptName));

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,14 @@ bool workingFolderRemoved() {
     struct stat system;
     if (stat(".", &system) != 0) return errno == ENOENT;
     return system.st_nlink == 0;
+}
+
+std::string fullPath(const char* path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) return {};
+    if (full.has_relative_path() && !full.has_filename()) full = full.parent_path();
+    return full.string();
 }
 
 // A path longer than the system looks up at once is entered through the folder opened by its

@@ -1,9 +1,10 @@
 // Folders on Windows, through the wide-character functions: FindFirstFileExW and FindNextFileW
-// list a folder, whose open state keeps its full path; an entry's status is that of the path
-// joined to its name. Names come out as UTF-8 (WTF-8 for a name that is no valid UTF-16) and go
-// back in as UTF-16, and every path is handed over in its long form, so that each name opens as
-// listed, at any depth. A folder's identity is its volume and file index, as Windows reports
-// them. Open files are read by their Windows handles.
+// list a folder, whose open state keeps its full path, and tell each entry's status with its
+// name; a status asked for by name is that of the path joined to it. Names come out as UTF-8
+// (WTF-8 for a name that is no valid UTF-16) and go back in as UTF-16, and every path is handed
+// over in its long form, so that each name opens as listed, at any depth. A folder's identity is
+// its volume and file index, as Windows reports them. Open files are read by their Windows
+// handles.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -22,7 +23,6 @@ namespace os {
 
 namespace {
 
-using windows::fullPath;
 using windows::joined;
 using windows::narrow;
 using windows::systemPath;
@@ -77,7 +77,7 @@ HANDLE openForStatus(const std::wstring& full) {
 
 // The attributes tell the status at once; a link (a reparse point) is followed to its target.
 bool pathStatus(const std::wstring& full, FileStatus& status) {
-    if (full.empty()) return false;
+    if (full.empty() || !windows::opensItsOwnEntry(full)) return false;
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (GetFileAttributesExW(systemPath(full).c_str(), GetFileExInfoStandard, &data) == 0) return false;
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
@@ -107,7 +107,7 @@ bool isFolder(const std::wstring& full) {
 }
 
 Folder openFullPath(std::wstring full) {
-    if (full.empty()) return Folder{};
+    if (full.empty() || !windows::opensItsOwnEntry(full)) return Folder{};
     auto* open = new OpenFolder{std::move(full), INVALID_HANDLE_VALUE, {}, false, false};
     open->search = FindFirstFileExW(systemPath(joined(open->path, "*")).c_str(), FindExInfoBasic, &open->entry,
                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
@@ -121,9 +121,20 @@ Folder openFullPath(std::wstring full) {
     return Folder{reinterpret_cast<std::intptr_t>(open)};
 }
 
+// The status that the listing gives with an entry's name, so that the entry is never looked up
+// again by a name that might open another; a link's is its target's, still to be read, and "."
+// and ".." are the folder and its parent, whose records in the listing are not theirs everywhere.
+FileStatus listedStatus(const WIN32_FIND_DATAW& entry, const std::string& name) {
+    FileStatus status{EntryKind::Unknown, 0, 0};
+    if (listedKind(entry.dwFileAttributes) != EntryKind::Link && name != "." && name != "..") {
+        takeStatus(entry.dwFileAttributes, entry.nFileSizeHigh, entry.nFileSizeLow, entry.ftLastWriteTime, status);
+    }
+    return status;
+}
+
 }  // namespace
 
-Folder openFolder(const char* path) { return openFullPath(fullPath(path)); }
+Folder openFolder(const char* path) { return openFullPath(windows::fullPath(path)); }
 
 Folder openFolderAt(Folder parent, const char* name) { return openFullPath(joined(openState(parent)->path, name)); }
 
@@ -159,15 +170,21 @@ bool isRemoved(Folder) { return false; }
 
 bool readEntries(Folder folder, EntryBatch& batch) {
     batch.count = 0;
+    batch.statusesListed = true;
     OpenFolder* open = openState(folder);
     std::size_t used = 0;
     while (open->hasEntry && batch.count < kEntriesPerBatch) {
-        const std::string name = narrow(open->entry.cFileName);
-        if (used + name.size() + 1 > sizeof batch.records) break;  // the entry waits for the next batch
-        char* stored = reinterpret_cast<char*>(batch.records + used);
-        std::memcpy(stored, name.c_str(), name.size() + 1);
-        batch.entries[batch.count++] = {stored, static_cast<std::uint32_t>(name.size()), listedKind(open->entry.dwFileAttributes)};
-        used += name.size() + 1;
+        // A name that Windows cannot take back could be neither examined nor opened.
+        if (windows::isNameWindowsTakes(open->entry.cFileName)) {
+            const std::string name = narrow(open->entry.cFileName);
+            if (used + name.size() + 1 > sizeof batch.records) break;  // the entry waits for the next batch
+            char* stored = reinterpret_cast<char*>(batch.records + used);
+            std::memcpy(stored, name.c_str(), name.size() + 1);
+            batch.statuses[batch.count] = listedStatus(open->entry, name);
+            batch.entries[batch.count++] = {stored, static_cast<std::uint32_t>(name.size()),
+                                            listedKind(open->entry.dwFileAttributes)};
+            used += name.size() + 1;
+        }
         open->hasEntry = FindNextFileW(open->search, &open->entry) != 0;
         open->failed = !open->hasEntry && GetLastError() != ERROR_NO_MORE_FILES;
     }
@@ -181,31 +198,24 @@ bool fileStatusAt(Folder folder, const char* name, FileStatus& status) {
     return pathStatus(joined(openState(folder)->path, name), status);
 }
 
-bool fileStatus(const char* path, FileStatus& status) { return pathStatus(fullPath(path), status); }
+bool fileStatus(const char* path, FileStatus& status) { return pathStatus(windows::fullPath(path), status); }
 
 // Only a file on a disk is a regular file: a device or a pipe is not. A folder does not open at
 // all, and is told from a file that is denied. Others may read, write, rename and delete the file
-// meanwhile, so that a file shown holds up no other program. A name that the listing showed cut
-// opens the one file whose name it begins.
+// meanwhile, so that a file shown holds up no other program. A name that would open another
+// entry than its own is missing.
 std::FILE* openRegularFile(const char* path, OpenFailure& failure) {
-    std::wstring full = fullPath(path);
-    const auto open = [&full] {
-        return full.empty() ? INVALID_HANDLE_VALUE
-                            : CreateFileW(systemPath(full).c_str(), GENERIC_READ,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-    };
-    HANDLE file = open();
-    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
-        std::wstring whole = windows::entryOfCutName(full);
-        if (!whole.empty()) {
-            full = std::move(whole);
-            file = open();
-        }
+    const std::wstring full = windows::fullPath(path);
+    if (full.empty() || !windows::opensItsOwnEntry(full)) {
+        failure = OpenFailure::Missing;
+        return nullptr;
     }
+    const HANDLE file = CreateFileW(systemPath(full).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || full.empty() ? OpenFailure::Missing
+        failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? OpenFailure::Missing
                   : error == ERROR_TOO_MANY_OPEN_FILES                                            ? OpenFailure::OutOfHandles
                   : isFolder(full)                                                                ? OpenFailure::NotARegularFile
                                                                                                   : OpenFailure::Denied;

@@ -77,31 +77,28 @@ bool workingFolder(std::string& path) {
     return !folderMissing(windows::workingFolder());
 }
 
+std::string fullPath(const char* path) { return withoutSeparator(windows::narrow(windows::fullPath(path))); }
+
 // The working folder is a path kept by the program: removed when that path names no folder now.
 bool workingFolderRemoved() { return folderMissing(windows::workingFolder()); }
 
-// A name that the listing showed cut enters the one folder whose name it begins. A folder that is
-// there but cannot be examined is refused; a path that names nothing, or a file, has no folder.
-// "." and ".." lead from a removed working folder as on Linux, where the system keeps a removed
-// folder's place: the folder they name becomes the working one, even when it has gone as well.
+// A folder that is there but cannot be examined is refused; a path that names nothing, or a
+// file, or a name that would open another entry than its own, has no folder. "." and ".." lead
+// from a removed working folder as on Linux, where the system keeps a removed folder's place: the
+// folder they name becomes the working one, even when it has gone as well.
 bool changeWorkingFolder(const char* path, OpenFailure& failure) {
-    const auto isFolder = [](const std::wstring& full) {
-        FileStatus status;
-        return !full.empty() && fileStatus(windows::narrow(full).c_str(), status) && status.kind == EntryKind::Folder;
-    };
-    const std::wstring named = windows::fullPath(path);
-    std::wstring full = named;
-    if (!isFolder(full)) full = windows::entryOfCutName(full);
-    if (!isFolder(full)) {
-        const bool missing = folderMissing(named);
-        if (missing && !named.empty() && dotsOnly(path)) {
-            windows::workingFolder() = named;
+    FileStatus status;
+    const std::wstring full = windows::fullPath(path);
+    if (full.empty() || !fileStatus(windows::narrow(full).c_str(), status) || status.kind != EntryKind::Folder) {
+        const bool missing = folderMissing(full) || !windows::opensItsOwnEntry(full);
+        if (missing && !full.empty() && dotsOnly(path)) {
+            windows::workingFolder() = full;
             return true;
         }
         failure = missing ? OpenFailure::Missing : OpenFailure::Denied;
         return false;
     }
-    windows::workingFolder() = std::move(full);
+    windows::workingFolder() = full;
     return true;
 }
 

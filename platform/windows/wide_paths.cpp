@@ -139,15 +139,23 @@ std::wstring startFolder() {
     return folder;
 }
 
-// A name of more than this many UTF-8 bytes is listed cut to them, at a whole character.
-constexpr std::size_t kListedNameBytes = 255;
+// A name of more than this many UTF-8 bytes may be cut by wine on its way to Linux.
+constexpr std::size_t kLinuxNameBytes = 255;
 
-// How much of a name the listing keeps.
-std::string_view listedPart(std::string_view name) {
-    if (name.size() <= kListedNameBytes) return name;
-    std::size_t cut = kListedNameBytes;
-    while (cut > 0 && (static_cast<std::uint8_t>(name[cut]) & 0xC0) == 0x80) --cut;
-    return name.substr(0, cut);
+// The last name that the handle's path ends with, as the file system holds it.
+std::wstring openedName(HANDLE handle) {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(length);
+    }
+    return path.substr(path.rfind(L'\\') + 1);
 }
 
 }  // namespace
@@ -233,28 +241,24 @@ std::wstring withoutLongForm(std::wstring path) {
     return path;
 }
 
-// The search lists the names that begin with the cut (and, on some file systems, names whose short
-// form does): only those whose listed part is the cut count.
-std::wstring entryOfCutName(const std::wstring& full) {
-    const std::size_t separator = full.rfind(L'\\');
-    if (separator == std::wstring::npos || separator + 1 < rootLength(full)) return {};
-    const std::string cut = narrow(std::wstring_view(full).substr(separator + 1));
-    if (cut.size() + 3 < kListedNameBytes || cut.size() > kListedNameBytes) return {};
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(systemPath(full + L'*').c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
-                                           nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE) return {};
-    std::wstring match;
-    int matches = 0;
-    do {
-        const std::string name = narrow(found.cFileName);
-        if (name.size() > kListedNameBytes && listedPart(name) == cut) {
-            match = found.cFileName;
-            ++matches;
-        }
-    } while (matches < 2 && FindNextFileW(search, &found) != 0);
-    FindClose(search);
-    return matches == 1 ? full.substr(0, separator + 1) + match : std::wstring();
+bool isNameWindowsTakes(std::wstring_view name) {
+    constexpr std::wstring_view refused = L"\"*/:<>?\\|";
+    return std::none_of(name.begin(), name.end(),
+                        [&](wchar_t unit) { return unit < 32 || refused.find(unit) != std::wstring_view::npos; });
+}
+
+// The entry itself is opened, a link not followed, so that its own name is the one compared.
+bool opensItsOwnEntry(const std::wstring& full) {
+    const std::wstring_view name = std::wstring_view(full).substr(full.rfind(L'\\') + 1);
+    if (narrow(name).size() <= kLinuxNameBytes) return true;
+    const HANDLE entry =
+        CreateFileW(systemPath(full).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // What keeps the entry from opening is told by the open that follows.
+    if (entry == INVALID_HANDLE_VALUE) return true;
+    const bool own = openedName(entry) == name;
+    CloseHandle(entry);
+    return own;
 }
 
 }  // namespace os::windows

@@ -32,9 +32,14 @@ std::wstring systemPath(std::wstring_view full);
 // A path that Windows gave, in the form of a full path: without its long form's prefix.
 std::wstring withoutLongForm(std::wstring path);
 
-// The one entry whose name a full path's last name is the start of, as a listing shows a name of
-// more than 255 UTF-8 bytes (which only Windows holds): cut to 255 bytes at a whole character.
-// That entry's full path, or empty when the last name is no such cut or not one entry's.
-std::wstring entryOfCutName(const std::wstring& full);
+// Whether Windows can take the name back: none of the characters that it refuses in a name
+// (codes below 32 and " * / : < > ? \ |), which wine still lists from a Unix folder.
+bool isNameWindowsTakes(std::wstring_view name);
+
+// Whether the entry that a full path opens is the one that its last name names. Under wine a name
+// of more than 255 UTF-8 bytes may open another entry, one whose name is the start of it: wine
+// cuts the name that it hands to Linux. Such a name counts only when the entry opened by it bears
+// it; a shorter name always does.
+bool opensItsOwnEntry(const std::wstring& full);
 
 }  // namespace os::windows

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_folder.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -178,19 +179,19 @@ TEST(DriverTest, TimesTheClockHoldsRun) {
 // What the program saw as its start folder and its working folder.
 std::string seenStart, seenWorking;
 
-// Relative folders are taken from the folder the driver was started in, both of them, although the
-// program runs in the resource folder.
+// Relative folders are taken from the working folder the driver was started in (on Windows the
+// program's own, which it keeps itself), both of them, although the program runs in the resource
+// folder.
 TEST(DriverTest, RelativeFoldersAreTakenFromTheFolderStartedIn) {
     testing_support::TempFolder base;
     base.folder("browse/sub");
     base.folder("resources");
     base.file("script");
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(base.path());
-    const std::string here = std::filesystem::current_path().string();
+    testing_support::enterFolder(base.path());
+    const std::string here = testing_support::workingFolder();
     for (const std::string start : {"browse/sub", "browse/sub/", "./browse/../browse/sub"}) {
         SCOPED_TRACE(start);
-        std::filesystem::current_path(here);
+        testing_support::enterFolder(here);
         seenStart = seenWorking = "";
         EXPECT_EQ(runDriver({"--start", start, "--resources", "resources", "script"}, [] {
                       seenStart = con::startDirectory();
@@ -201,7 +202,8 @@ TEST(DriverTest, RelativeFoldersAreTakenFromTheFolderStartedIn) {
         EXPECT_EQ(seenStart, (std::filesystem::path(here) / "browse" / "sub").string());
         EXPECT_EQ(seenWorking, (std::filesystem::path(here) / "resources").string());
     }
-    std::filesystem::current_path(before);
+    // Out of the folder, which Windows does not remove while it is the working one.
+    testing_support::enterFolder(std::filesystem::temp_directory_path());
 }
 
 // Pipes, signals and child processes of this kind are POSIX systems' alone.

@@ -97,6 +97,27 @@ TEST_F(DirectoryReader, EmptyFolderGivesDotAndDotDot) {
     }
 }
 
+// A Linux name has at most 255 bytes, which a record's name field holds whole with its zero:
+// none is cut, so the read keeps no whole name beside the records, of any name's length.
+TEST_F(DirectoryReader, ALinuxNameOfEveryLengthIsHeldWholeAndNeverCut) {
+    const std::string folder = fixture.folder("lengths");
+    std::vector<std::string> names;
+    for (const std::size_t length : {1, 200, 254, 255}) names.push_back(std::string(length, 'n'));
+    names.push_back(std::string(84, 'x') + std::string(57, '\xFF') + "\xE6\x97\xA5\xE6\x9C\xAC" + std::string(108, 'y'));
+    for (const std::string& name : names) fixture.file("lengths/" + name, "x");
+    GuardedPool pool(1 << 16);
+    std::vector<WholeName> wholeNames = {{1, "left from before"}};
+    count = used = -7;
+    PORT_OpenReadCloseDIR(folder.c_str(), count, pool.bytes.data(), pool.capacity, used, &wholeNames);
+    ASSERT_EQ(count, 7);
+    EXPECT_TRUE(wholeNames.empty());
+    std::vector<std::string> recorded;
+    for (std::int64_t i = 0; i < count; ++i) recorded.push_back(recordAt(pool.bytes, i).name);
+    for (const std::string& name : names) {
+        EXPECT_NE(std::find(recorded.begin(), recorded.end(), name), recorded.end()) << name.size();
+    }
+}
+
 TEST_F(DirectoryReader, SixRecordsInTheFoldersOwnOrder) {
     const std::string folder = sixRecordFolder();
     GuardedPool pool(1 << 16);

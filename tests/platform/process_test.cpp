@@ -205,6 +205,26 @@ void pipeAboveStandardDescriptors(int ends[2]) {
     }
 }
 
+// A relative path is joined to the working folder with "." and ".." resolved by name; every other
+// name stays as it is, on Windows too, where its usual rules would drop a trailing dot or blank or
+// turn a device's name into the device.
+TEST_F(WorkingFolder, AFullPathJoinsARelativePathToItByName) {
+    TempFolder folder;
+    const std::string base = std::filesystem::canonical(folder.path()).string();
+    testing_support::enterFolder(base);
+    const std::string separator = base.find('\\') != std::string::npos ? "\\" : "/";
+    struct Case {
+        const char* path;
+        std::string full;
+    };
+    for (const Case& c : {Case{"d.", base + separator + "d."}, Case{"e ", base + separator + "e "},
+                          Case{"CON", base + separator + "CON"}, Case{"nul.txt", base + separator + "nul.txt"},
+                          Case{"sub/../d./", base + separator + "d."}, Case{"./x/.", base + separator + "x"},
+                          Case{".", base}}) {
+        EXPECT_EQ(os::fullPath(c.path), c.full) << c.path;
+    }
+}
+
 TEST(StandardOutput, TakesABlockBiggerThanAPipeHoldsWhole) {
     int ends[2];
     pipeAboveStandardDescriptors(ends);

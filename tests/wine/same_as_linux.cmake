@@ -2,7 +2,10 @@
 # ANSI code page holds, of names that Windows' usual rules would rewrite (a trailing dot or blank,
 # a device's name), and of a chain of folders whose full path passes 1,000 characters: the
 # counting walk's lines, the directory view's lines of files and its counts, and the tree of files
-# are the same, with the paths of each system. Wine lists a folder in the order of its names,
+# are the same, with the paths of each system. Both drivers take relative arguments as the program
+# takes names: `--start d.` browses "d." beside "d", a script "scr." is read. Names that wine lists
+# but cannot hand back to Windows (a*b, q?x, pi|pe, a folder f*) are left out of the Windows
+# driver's walk, listing and trees alike. Wine lists a folder in the order of its names,
 # Linux in the file system's, so lines are compared in sorted order; a name whose bytes are no
 # UTF-8 reaches Windows from wine as U+FFFD for each byte, and is compared in that form. Then the
 # Windows driver enters the chain down to its end and shows the file there.
@@ -117,6 +120,63 @@ string(LENGTH "${chain}" length)
 if(length LESS 1000)
   message(FATAL_ERROR "the deeper chain's path has only ${length} bytes")
 endif()
+
+# Relative arguments, from a folder that holds them: each names the entry of that very name.
+set(args ${SCRATCH}/args)
+foreach(folder "d" "d." "e " "e" "CON")
+  file(WRITE "${args}/${folder}/in ${folder}.txt" "in")
+endforeach()
+file(WRITE "${args}/scr." "wait 1\ndump\n")
+file(WRITE "${args}/scr" "wait 1\n")
+foreach(folder "d." "e " "CON")
+  foreach(system linux windows)
+    if(system STREQUAL "linux")
+      set(command ${LINUX_DRIVER})
+    else()
+      set(command ${WINE} ${DRIVER})
+    endif()
+    execute_process(COMMAND ${command} --start ${folder} --resources ../resources scr. WORKING_DIRECTORY ${args}
+                    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+    string(REPLACE "." "\\." pattern "${folder}")
+    if(NOT status EQUAL 3 OR NOT output MATCHES "\nPath: +[^\n]*[/\\]args[/\\]${pattern}[/\\] [^\n]*\n"
+       OR NOT output MATCHES "  in ${pattern}\\.txt")
+      message(FATAL_ERROR "${system}: --start \"${folder}\" with the script scr. does not browse ${folder}:\n${status} ${errors}\n${output}")
+    endif()
+  endforeach()
+endforeach()
+
+# Unix names that wine lists but cannot hand back to Windows: the Linux driver shows them, the
+# Windows driver leaves them out of its walk, its listing and its tree of files.
+set(unheld ${SCRATCH}/unheld)
+foreach(name "a*b" "q?x" "pi|pe" "f*/inside.txt" "kept.txt")
+  file(WRITE "${unheld}/${name}" "${name}")
+endforeach()
+foreach(system linux windows)
+  if(system STREQUAL "linux")
+    set(command ${LINUX_DRIVER})
+  else()
+    set(command ${WINE} ${DRIVER})
+  endif()
+  execute_process(COMMAND ${command} --start unheld --resources resources compared WORKING_DIRECTORY ${SCRATCH}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 3)
+    message(FATAL_ERROR "${system}: the driver ended with ${status}, not 3 (script done):\n${errors}")
+  endif()
+  # The lines of each name on Linux: the walk's, the listing's and the tree of files'; the folder's
+  # file is in the walk and the tree, under the folder, whose name is so in four lines.
+  foreach(name_count "a\\*b:3" "q\\?x:3" "pi\\|pe:3" "f\\*:4" "inside\\.txt:2" "kept\\.txt:3")
+    string(REGEX REPLACE ":.*" "" name "${name_count}")
+    string(REGEX REPLACE ".*:" "" expected "${name_count}")
+    string(REGEX MATCHALL "(FILE:|FLDR:|  )[^\n]*${name}" found "${output}")
+    list(LENGTH found count)
+    if(system STREQUAL "windows" AND NOT name MATCHES "kept")
+      set(expected 0)
+    endif()
+    if(NOT count EQUAL expected)
+      message(FATAL_ERROR "${system} shows ${count} lines of ${name}, not ${expected}:\n${output}")
+    endif()
+  endforeach()
+endforeach()
 
 # Down the chain from its top: each folder lists ".", ".." and the one below it, in this order
 # under wine, so two lines down and Enter enter it; at the end, end.txt is the third line too.

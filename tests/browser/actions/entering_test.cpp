@@ -73,6 +73,35 @@ TEST_F(Entering, DotEntriesListTheFolderItsParentAndTheRoot) {
     EXPECT_TRUE(headless::dialogs().empty());
 }
 
+// A line that shows its name cut (on Windows a name may pass the 255 bytes that a line shows)
+// opens and enters by the whole name kept beside the listing, never by the cut text, which may be
+// another entry's whole name. Here the entries of the short names stand for such others.
+TEST_F(Entering, ACutLineOpensAndEntersByItsWholeName) {
+    folder.file("cut", "the cut text's own file");
+    folder.file("cut and the rest", "whole");
+    folder.folder("dir/the cut text's own folder");
+    folder.folder("dir and the rest/whole");
+    struct Case {
+        const char* shown;
+        const char* whole;
+    };
+    for (const Case& c : {Case{"dir", "dir and the rest"}, Case{"cut", "cut and the rest"}}) {
+        SCOPED_TRACE(c.shown);
+        list(folder.path());
+        tl::wholeNamesOfCutLines[lineOf(c.shown)] = c.whole;
+        cursorOn(c.shown);
+        releaseEnter();
+        if (std::string(c.shown) == "cut") {
+            EXPECT_EQ(tl::DIRORTREE_FLAG, 0);
+            EXPECT_EQ(con::fileLength(tl::FFF), 5);
+        } else {
+            EXPECT_EQ(tl::PATHTOENGAGE, folder / c.whole + tl::kSeparator);
+            EXPECT_EQ(tl::FILENA[lineOf("whole")], "whole");
+        }
+    }
+    EXPECT_TRUE(headless::dialogs().empty());
+}
+
 // The busy and done statuses name what asked for the entry: a double tap of left Ctrl before the
 // middle button, the middle button before Enter. Neither the middle button nor the double tap
 // minds an Alt key; Enter does nothing while one is held.

@@ -309,6 +309,29 @@ TEST_F(Sorting, NamesEndingInBlanksStayExactAfterEverySort) {
 
 #endif
 
+// A line that shows its name cut keeps its entry's whole name beside the listing (on Windows
+// only, where a name may pass 255 bytes): every sort carries the whole names along with their
+// lines, and lines without one get none. Here two lines of short names stand for cut ones.
+TEST_F(Sorting, TheWholeNamesOfCutLinesFollowTheirLinesThroughEverySort) {
+    file("b", 30, "2023-01-01 00:00:00");
+    file("c", 10, "2023-01-03 00:00:00");
+    file("a", 20, "2023-01-02 00:00:00");
+    folder("d", "2023-01-04 00:00:00");
+    load();
+    const std::map<std::string, std::string> wholeOf = {{"c", "c and the rest of its name"}, {"d", "d and the rest of its name"}};
+    for (std::int64_t k = 1; k <= tl::POSIX_FILEDIRCOUNT; ++k) {
+        const auto whole = wholeOf.find(std::string(tl::FILENA[k]));
+        if (whole != wholeOf.end()) tl::wholeNamesOfCutLines[k] = whole->second;
+    }
+    for (int column : {1, 2, 3, 4, 2}) {
+        SCOPED_TRACE("F" + std::to_string(column));
+        sortBy(column);
+        std::map<std::string, std::string> shown;
+        for (const auto& [line, whole] : tl::wholeNamesOfCutLines) shown[std::string(tl::FILENA[line])] = whole;
+        EXPECT_EQ(shown, wholeOf);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The step: statuses, marker, the view from its first line
 // ---------------------------------------------------------------------------------------------

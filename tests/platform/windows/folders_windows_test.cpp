@@ -103,6 +103,39 @@ TEST(FolderStatusOnWindows, IsTakenRelativeToTheOpenFolderWhateverTheWorkingFold
     os::closeFolder(open);
 }
 
+// The listing tells each file's and folder's status with its name, the same that the entry's own
+// status gives, so that the directory read looks up no name again; "." and ".." it leaves to be
+// read, as their records in a listing are not theirs on every file system.
+TEST(FolderEntriesOnWindows, TellTheStatusOfEachFileAndFolderWithItsName) {
+    TempFolder folder;
+    folder.file("data", std::string(1234, 'x'));
+    folder.touch("data", "2023-01-08 17:13:21");
+    folder.file("empty");
+    folder.folder("sub");
+
+    const os::Folder open = os::openFolder(folder.path().c_str());
+    ASSERT_TRUE(open.isOpen());
+    const auto batch = std::make_unique<os::EntryBatch>();
+    std::map<std::string, os::FileStatus> listed;
+    while (os::readEntries(open, *batch)) {
+        ASSERT_TRUE(batch->statusesListed);
+        for (std::size_t i = 0; i < batch->count; ++i) listed[batch->entries[i].name] = batch->statuses[i];
+    }
+    ASSERT_EQ(listed.size(), 5u);
+    EXPECT_EQ(listed.at(".").kind, os::EntryKind::Unknown);
+    EXPECT_EQ(listed.at("..").kind, os::EntryKind::Unknown);
+    for (const char* name : {"data", "empty", "sub"}) {
+        os::FileStatus own{};
+        ASSERT_TRUE(os::fileStatusAt(open, name, own)) << name;
+        EXPECT_EQ(listed.at(name).kind, own.kind) << name;
+        EXPECT_EQ(listed.at(name).size, own.size) << name;
+        EXPECT_EQ(listed.at(name).modified, own.modified) << name;
+    }
+    EXPECT_EQ(listed.at("data").size, 1234);
+    EXPECT_EQ(listed.at("data").modified, testing_support::localTime("2023-01-08 17:13:21"));
+    os::closeFolder(open);
+}
+
 TEST(FolderIdentityOnWindows, NamesTheFolderWhateverPathLedToIt) {
     TempFolder folder;
     folder.folder("a");

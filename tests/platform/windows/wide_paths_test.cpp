@@ -10,6 +10,7 @@
 namespace {
 
 using os::windows::fullPath;
+using os::windows::isNameWindowsTakes;
 using os::windows::joined;
 using os::windows::narrow;
 using os::windows::systemPath;
@@ -121,6 +122,17 @@ TEST(WidePaths, AJoinedNameIsKeptAndDotsGiveTheFolderOrItsParent) {
                           Case{L"C:\\", "..", L"C:\\"},
                           Case{L"\\\\server\\share\\a", "..", L"\\\\server\\share"}}) {
         EXPECT_EQ(joined(c.folder, c.name), c.full) << c.name;
+    }
+}
+
+// Wine lists Unix names that hold characters Windows refuses in a name; nothing could open them.
+TEST(WidePaths, ANameWithACharacterThatWindowsRefusesIsNotTaken) {
+    for (const wchar_t* taken : {L"plain.txt", L"a.", L"b ", L"CON", L"caf\u00E9", L"\uFFFD\uFFFD", L"[x]{y}#%&'+,;=@^`~"}) {
+        EXPECT_TRUE(isNameWindowsTakes(taken)) << narrow(taken);
+    }
+    for (const wchar_t* refused : {L"a*b", L"q?x", L"pi|pe", L"f*", L"x:y", L"\"quoted\"", L"a<b", L"a>b", L"a\\b", L"a/b",
+                                   L"tab\there", L"\x1F"}) {
+        EXPECT_FALSE(isNameWindowsTakes(refused)) << narrow(refused);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -151,6 +153,100 @@ void writeNoiseFile(const std::string& path, std::int64_t bytes) {
         std::fwrite(chunk.data(), 1, 1 << 20, file);
     }
     std::fclose(file);
+}
+
+namespace {
+
+struct ColdRun {
+    double seconds = 0;
+    double peakBytes = 0;
+};
+
+// Runs a program to its end, standard output to /dev/null, `variable` added to its environment;
+// with `descriptors` not 0 it keeps no descriptor but its standard three and may hold that many.
+// Ends the benchmark when the program cannot start or fails.
+ColdRun runCold(const std::vector<std::string>& arguments, unsigned descriptors, const std::string& variable = "") {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
+    if (!variable.empty()) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int output = open("/dev/null", O_WRONLY);
+        if (output < 0 || dup2(output, STDOUT_FILENO) < 0) _exit(127);
+        if (descriptors != 0) {
+            close_range(3, ~0u, 0);
+            rlimit limit;
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = descriptors;
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(127);
+        } else {
+            close(output);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (pid < 0) {
+        std::fprintf(stderr, "cannot start %s\n", arguments[0].c_str());
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s ended with status %d\n", arguments[0].c_str(), status);
+        std::exit(1);
+    }
+    return {seconds, static_cast<double>(usage.ru_maxrss) * 1024.0};
+}
+
+double medianOf(const std::vector<ColdRun>& runs, double ColdRun::*field) {
+    std::vector<double> values;
+    for (const ColdRun& run : runs) values.push_back(run.*field);
+    return median(values);
+}
+
+}  // namespace
+
+StartUp makeStartUp(const std::string& base, const std::string& driver) {
+    StartUp startUp{driver, base + "/resources", base + "/quit"};
+    std::filesystem::create_directory(startUp.resources);
+    std::ofstream(startUp.resources + "/Treloom.ini") << "\n186\n48\n\n";
+    std::ofstream(startUp.script) << "down 100306\nwait 0.1\ndown 81\nwait 1\n";
+    return startUp;
+}
+
+StartUpMedians compareStartUp(const std::string& name, const std::string& root, const StartUp& startUp,
+                              unsigned ourDescriptors, unsigned peerDescriptors) {
+    const std::vector<std::string> driver = {startUp.driver, "--start", root, "--resources", startUp.resources, startUp.script};
+    const std::vector<std::string> findAll = {"/usr/bin/find", root};
+    const std::vector<std::string> findPrintf = {"/usr/bin/find", root, "-printf", "%s %TY-%Tm-%Td %TH:%TM:%TS %p\n"};
+    const auto peer = [&] {
+        const ColdRun all = runCold(findAll, peerDescriptors);
+        const ColdRun printed = runCold(findPrintf, peerDescriptors, "TZ=:/etc/localtime");
+        return ColdRun{all.seconds + printed.seconds, std::max(all.peakBytes, printed.peakBytes)};
+    };
+    runCold(driver, ourDescriptors);
+    peer();
+    std::vector<ColdRun> ours, theirs;
+    for (int run = 0; run < kRuns; ++run) {
+        ours.push_back(runCold(driver, ourDescriptors));
+        theirs.push_back(peer());
+    }
+    const StartUpMedians medians{medianOf(ours, &ColdRun::seconds), medianOf(theirs, &ColdRun::seconds),
+                                 medianOf(ours, &ColdRun::peakBytes), medianOf(theirs, &ColdRun::peakBytes)};
+    const char* n = name.c_str();
+    std::printf("%s startup_to_quit: %.3f s\n%s find_two_walks: %.3f s\n%s startup_to_quit ratio: %.3f\n", n,
+                medians.ourSeconds, n, medians.peerSeconds, n, medians.ourSeconds / medians.peerSeconds);
+    std::printf("%s startup_peak_memory: %.1f MiB\n%s find_peak_memory: %.1f MiB\n", n, medians.ourPeakBytes / 1048576.0, n,
+                medians.peerPeakBytes / 1048576.0);
+    std::fflush(stdout);
+    return medians;
 }
 
 }  // namespace bench

@@ -38,4 +38,27 @@ double median(std::vector<double> values);
 // One warm-up each, then kRuns alternating runs; prints both medians and their ratio.
 void compare(const char* ours, const std::function<void()>& ourWork, const char* peer, const std::string& peerCommand);
 
+// A scripted start-up of the driver, from start to quit, as a user meets it: the settings give the
+// list's size, so start-up waits for no key, and the script quits with Ctrl+Q.
+struct StartUp {
+    std::string driver;     // the scripted driver's executable
+    std::string resources;  // the folder of Treloom.ini
+    std::string script;
+};
+// Writes the settings and the script below `base`, which exists.
+StartUp makeStartUp(const std::string& base, const std::string& driver);
+
+// The medians of a start-up comparison.
+struct StartUpMedians {
+    double ourSeconds, peerSeconds;
+    double ourPeakBytes, peerPeakBytes;  // the largest resident set of the processes of a run
+};
+// The driver started cold on `root` as its own process for each run, against `find ROOT` followed
+// by `find ROOT -printf` with each path's size and time, alternated after one warm-up each,
+// standard output to /dev/null; prints the medians as NAME startup_to_quit, find_two_walks, their
+// ratio and the peak memory of each side. With `ourDescriptors` or `peerDescriptors` not 0, that
+// side holds only its standard three descriptors and may open no more than that many in all.
+StartUpMedians compareStartUp(const std::string& name, const std::string& root, const StartUp& startUp,
+                              unsigned ourDescriptors = 0, unsigned peerDescriptors = 0);
+
 }  // namespace bench

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -282,13 +281,6 @@ TEST_F(ListingModelTest, InitialLoadShowsTheFilesTreeThatAFilesTreeLoadShows) {
 // Limits of open descriptors are POSIX systems' alone.
 #ifndef _WIN32
 
-std::string contents(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The scripted driver with one descriptor to spare beside its standard three walks one folder at
 // a time: the start-up walk prints every folder it can open and shows none as a file. The one
 // folder whose path is too long to open at once, which takes two descriptors, is left out with
@@ -316,15 +308,15 @@ TEST(InitialLoadTest, WithOneDescriptorToSpareFoldersThatNeedTwoAreLeftOutAndSai
         {.arguments = {driver, "--start", start.path(), "--resources", resources.path(), script}, .output = output, .errors = errors, .descriptors = 4});
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << contents(errors);
+    ASSERT_TRUE(WIFEXITED(status)) << testing_support::writtenTo(errors);
 
     const std::string said = "too many open files: 1 folders not walked, the first " + *tooLong +
                              "\nerror dialog: Too many files: folders left out of the tree: 1\n";
-    EXPECT_EQ(contents(errors), said + said);
+    EXPECT_EQ(testing_support::writtenTo(errors), said + said);
     std::string expected;
     for (auto folder = folders.begin(); folder != tooLong; ++folder) expected += "FLDR:" + *folder + "/\n";
     std::string printed;
-    std::istringstream lines(contents(output));
+    std::istringstream lines(testing_support::writtenTo(output));
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("FLDR:")) printed += line + "\n";
         // The chain's files are f0, f1, ...; its folders' names are letters alone.

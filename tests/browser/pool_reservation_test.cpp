@@ -7,9 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "browser/browser_main.h"
@@ -133,13 +131,6 @@ TEST(PathPoolTest, NoAddressSpaceForAPoolEndsTheRunSayingSo) {
 // Limits of address space and fork are POSIX systems' alone.
 #ifndef _WIN32
 
-std::string contents(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The scripted driver in a process of 10 or 16 MB of address space, with a pool of 1 GB asked
 // for: the pool shrinks and leaves room, so the whole listing shows, even of a folder big enough
 // to be read by worker threads, which that address space cannot hold.
@@ -171,11 +162,11 @@ TEST(PathPoolTest, TightAddressSpaceLeavesRoomForTheListing) {
                                                     .addressSpace = c.kilobytes * 1024});
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << contents(errors);
-        EXPECT_EQ(WEXITSTATUS(status), 3) << contents(errors);
-        EXPECT_TRUE(std::regex_match(contents(errors), std::regex("cannot reserve 1073741824 bytes for the path pool; reserved [0-9]+\n")))
-            << contents(errors);
-        EXPECT_NE(contents(output).find("\nFiles:       " + std::string(c.filesFooter) + " "), std::string::npos) << contents(output);
+        ASSERT_TRUE(WIFEXITED(status)) << testing_support::writtenTo(errors);
+        EXPECT_EQ(WEXITSTATUS(status), 3) << testing_support::writtenTo(errors);
+        EXPECT_TRUE(std::regex_match(testing_support::writtenTo(errors), std::regex("cannot reserve 1073741824 bytes for the path pool; reserved [0-9]+\n")))
+            << testing_support::writtenTo(errors);
+        EXPECT_NE(testing_support::writtenTo(output).find("\nFiles:       " + std::string(c.filesFooter) + " "), std::string::npos) << testing_support::writtenTo(output);
     }
 }
 

@@ -18,8 +18,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/child_process.h"
 #include "tests/support/file_override.h"
@@ -209,13 +207,6 @@ TEST(DriverTest, RelativeFoldersAreTakenFromTheFolderStartedIn) {
 // Pipes, signals and child processes of this kind are POSIX systems' alone.
 #ifndef _WIN32
 
-std::string contents(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // How a process ended: "status N", or "signal N" when a signal ended it.
 std::string howItEnded(int status) {
     return WIFEXITED(status) ? "status " + std::to_string(WEXITSTATUS(status)) : "signal " + std::to_string(WTERMSIG(status));
@@ -244,8 +235,8 @@ TEST(DriverTest, AReaderThatLeavesAfterOneLineEndsOnlyTheOutput) {
     pid_t child = testing_support::spawn({.arguments = command, .output = output, .errors = errors});
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(howItEnded(status), "status 0");
-    EXPECT_EQ(contents(errors), "");
-    ASSERT_GT(contents(output).size(), 10u * pipeSize);
+    EXPECT_EQ(testing_support::writtenTo(errors), "");
+    ASSERT_GT(testing_support::writtenTo(output).size(), 10u * pipeSize);
 
     int ends[2];
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
@@ -258,7 +249,7 @@ TEST(DriverTest, AReaderThatLeavesAfterOneLineEndsOnlyTheOutput) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(firstLine, "FLDR:" + start.path() + "/");
     EXPECT_EQ(howItEnded(status), "status 0");
-    EXPECT_EQ(contents(errors), "");
+    EXPECT_EQ(testing_support::writtenTo(errors), "");
 }
 
 bool seenEntered = false;

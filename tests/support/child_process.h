@@ -30,5 +30,7 @@ struct Launch {
 pid_t spawn(const Launch& launch);
 // Kills the program, if it still runs, and collects it.
 void stopProcess(pid_t pid);
+// What a program wrote to the file named as its output or errors; empty when there is none.
+std::string writtenTo(const std::string& path);
 
 }  // namespace testing_support

@@ -77,7 +77,7 @@ private:
 // standard error and in the runtime's dialog.
 void reportLeftOut(const LeftOut& leftOut) {
     if (leftOut.folders == 0) return;
-    std::fprintf(stderr, "too many open files: %lld folders not walked, the first %s\n", static_cast<long long>(leftOut.folders),
+    std::fprintf(stderr, "too many open files: folders not walked: %lld, the first %s\n", static_cast<long long>(leftOut.folders),
                  leftOut.first.c_str());
     con::raiseError(con::Error::TooManyFiles, "folders left out of the tree: " + std::to_string(leftOut.folders));
 }

@@ -310,7 +310,7 @@ TEST(InitialLoadTest, WithOneDescriptorToSpareFoldersThatNeedTwoAreLeftOutAndSai
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << testing_support::writtenTo(errors);
 
-    const std::string said = "too many open files: 1 folders not walked, the first " + *tooLong +
+    const std::string said = "too many open files: folders not walked: 1, the first " + *tooLong +
                              "\nerror dialog: Too many files: folders left out of the tree: 1\n";
     EXPECT_EQ(testing_support::writtenTo(errors), said + said);
     std::string expected;

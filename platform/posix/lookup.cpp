@@ -34,17 +34,15 @@ int openByNames(const char* path, int lastFlags) {
         folder = open("/", kPassingFlags);
         if (folder < 0) return -1;
     }
-    std::string name;
     const char* at = path;
     for (;;) {
         while (*at == '/') ++at;
         const char* end = at + std::strcspn(at, "/");
-        name.assign(at, end);
         const char* rest = end;
         while (*rest == '/') ++rest;
         const bool last = *rest == '\0';
         // A path of separators alone names the folder it starts from.
-        if (name.empty()) name = ".";
+        const std::string name = end == at ? std::string(".") : std::string(at, end);
         const int flags = !last ? kPassingFlags : *end == '/' ? lastFlags | O_DIRECTORY : lastFlags;
         const int next = openat(folder, name.c_str(), flags);
         if (folder != AT_FDCWD) {

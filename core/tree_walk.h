@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/local_time_texts.h"
 #include "core/status_workers.h"
 #include "core/tree_walkers.h"
 #include "platform/system.h"
@@ -77,9 +78,10 @@ inline std::size_t walkHandleBudget() {
 //   folder(path, length, separator) for a path that opens; false leaves its children unvisited
 //   leaf(parent, nameLength, path, length, listed)
 //                                   for a path that does not open; the status of the leaf is
-//                                   listed, when the start folder's listing has it, else that of
-//                                   the path's last nameLength bytes relative to the open folder
-//                                   parent, or, when parent is not open, the path's
+//                                   listed, when the start folder's listing has it or the system
+//                                   listed it with the name, else that of the path's last
+//                                   nameLength bytes relative to the open folder parent, or, when
+//                                   parent is not open, the path's
 //
 // Each folder is opened relative to its parent, so no limit on a path's length applies. The walk
 // holds at most a budget of folder handles: going deeper, it gives back the handle of the
@@ -148,7 +150,7 @@ private:
             if (entry == nullptr) {
                 leave();
             } else if (!isDotOrDotDot(entry->name)) {
-                visit(level, *entry);
+                visit(level, *entry, listedStatus(levels_[level], entry));
             }
         }
     }
@@ -167,14 +169,28 @@ private:
         return at.next < at.rest.size() ? &at.rest[at.next++] : nullptr;
     }
 
-    void visit(std::size_t level, const os::FolderEntry& entry) {
+    // The status that the folder's listing gave with the entry, where the system's listing tells
+    // one (Windows does): taken as it is, it is the entry's own, whatever another lookup by its
+    // name would reach. Null where there is none.
+    static const os::FileStatus* listedStatus(const Level& at, const os::FolderEntry* entry) {
+        if (at.batch == nullptr || !at.batch->statusesListed) return nullptr;
+        const os::FileStatus& status = at.batch->statuses[entry - at.batch->entries];
+        return status.kind == os::EntryKind::Unknown ? nullptr : &status;
+    }
+
+    void visit(std::size_t level, const os::FolderEntry& entry, const os::FileStatus* status) {
         const std::size_t parentLength = levels_[level].pathLength;
         // The entry's batch may be read again meanwhile, when the folder is given back.
         const std::size_t nameLength = entry.nameLength;
         const os::EntryKind kind = entry.kind;
         path_.append(separator_, entry.name, nameLength);
         ListedEntry listed;
-        const bool known = level == 0 && listing_ != nullptr && listing_->find(std::string_view(entry.name, nameLength), listed);
+        bool known = level == 0 && listing_ != nullptr && listing_->find(std::string_view(entry.name, nameLength), listed);
+        if (!known && status != nullptr) {
+            writeStampText(status->modified, listedStamp_);
+            listed = {status->kind == os::EntryKind::Folder, status->size, listedStamp_};
+            known = true;
+        }
         // A listed regular file cannot open as a folder; a listed folder may yet not open.
         if (known ? listed.folder : mayBeFolder(kind)) {
             const os::Folder folder = openChild(level, entry.name);
@@ -402,6 +418,7 @@ private:
     const std::size_t budget_;           // the most folder handles held at once
     const char* start_ = nullptr;        // the path that opens the start folder
     PathText path_;                      // the path being visited
+    char listedStamp_[kStampTextSize];   // the stamp of the status that a listing gave, for the entry visited
     std::vector<Level> levels_;          // the folders entered on the way down
     std::size_t held_ = 0;               // folder handles open now
     std::size_t shallowestHeld_ = 0;     // no level above this one is held

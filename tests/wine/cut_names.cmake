@@ -90,6 +90,12 @@ run(long_file "wait 1\n${down}${down}${down}${down}tap 13\nwait 1\ndump\n" files
 if(NOT long_file_errors MATCHES "error dialog: File not found: " OR long_file_screen MATCHES "SHORT|LLLL")
   message(FATAL_ERROR "the long name opened a file:\n${long_file_errors}\n${long_file}")
 endif()
+# The tree of files, walked anew by a double tap of left Shift, shows each file with the size
+# listed with its own name, not one read again by a name that wine takes for the other's.
+run(tree "wait 1\n${down}wait 1\ntap 100304\ntap 100304\nwait 1\ndump\n" files)
+if(NOT tree_screen MATCHES "000,000,000,000,005  \\[B\\]  [^\n]*\n[^\n]*000,000,000,001,000 \\[KB\\]  " OR tree_screen MATCHES "1970_")
+  message(FATAL_ERROR "the tree does not show each file with its own size:\n${tree_errors}\n${tree}")
+endif()
 # The same with two folders: the short one is entered, the long one is not, nor the short one in
 # its place.
 run(short_folder "wait 1\n${down}${down}${down}tap 13\nwait 1\ndump\n" folders)

@@ -186,8 +186,9 @@ private:
         path_.append(separator_, entry.name, nameLength);
         ListedEntry listed;
         bool known = level == 0 && listing_ != nullptr && listing_->find(std::string_view(entry.name, nameLength), listed);
-        if (!known && status != nullptr) {
-            writeStampText(status->modified, listedStamp_);
+        const bool fromStatus = !known && status != nullptr;
+        const std::int64_t modified = fromStatus ? status->modified : 0;
+        if (fromStatus) {
             listed = {status->kind == os::EntryKind::Folder, status->size, listedStamp_};
             known = true;
         }
@@ -224,6 +225,8 @@ private:
             }
         }
         steps_.child();
+        // A leaf's stamp alone is shown: a folder's is never made.
+        if (fromStatus) writeStampText(modified, listedStamp_);
         steps_.leaf(levels_[level].folder, nameLength, path_.text(), path_.length(), known ? &listed : nullptr);
         path_.cut(parentLength);
     }

@@ -56,10 +56,7 @@ class ListedColumns final : public StartFolderListing {
 public:
     bool find(std::string_view name, ListedEntry& entry) override {
         while (next_ <= POSIX_FILEDIRCOUNT && (FILENA[next_] == "." || FILENA[next_] == "..")) ++next_;
-        if (next_ > POSIX_FILEDIRCOUNT) return false;
-        // A line that shows its name cut is its entry's by the whole name.
-        const auto whole = wholeNamesOfCutLines.find(next_);
-        if ((whole != wholeNamesOfCutLines.end() ? std::string_view(whole->second) : FILENA[next_]) != name) return false;
+        if (next_ > POSIX_FILEDIRCOUNT || entryName(next_) != name) return false;
         const std::string_view size = FILESIRAW[next_];
         entry.folder = FILETY[next_] == " DIRECTORY";
         entry.size = 0;
@@ -128,6 +125,11 @@ std::int64_t addToTotalSize(std::int64_t total, std::int64_t size) {
     if (size > 0 && total > Limits::max() - size) return Limits::max();
     if (size < 0 && total < Limits::min() - size) return Limits::min();
     return total + size;
+}
+
+std::string_view entryName(std::int64_t line) {
+    const auto whole = wholeNamesOfCutLines.find(line);
+    return whole != wholeNamesOfCutLines.end() ? std::string_view(whole->second) : FILENA[line];
 }
 
 std::string walkPath() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tl {
 
@@ -31,6 +32,9 @@ void flipView();
 // total + size, held at the largest (or smallest) 64-bit value instead of wrapping past it: a
 // folder of sparse files can claim more than 2^63 bytes.
 std::int64_t addToTotalSize(std::int64_t total, std::int64_t size);
+
+// The name of the entry on directory line `line`, whole also where the line shows it cut.
+std::string_view entryName(std::int64_t line);
 
 // The browsed folder as the walkers take it: without its separator (empty for the root).
 std::string walkPath();

@@ -110,8 +110,7 @@ void enterFolderOrFile() {
     if (CURRENTLINE >= 1 && CURRENTLINE <= POSIX_FILEDIRCOUNT) {
         // A line that shows its name cut opens its entry by the whole name, never by the cut text,
         // which may be another entry's whole name.
-        const auto whole = wholeNamesOfCutLines.find(CURRENTLINE);
-        const std::string name = whole != wholeNamesOfCutLines.end() ? whole->second : std::string(FILENA[CURRENTLINE]);
+        const std::string name(entryName(CURRENTLINE));
         if (FILETY[CURRENTLINE] == " DIRECTORY") {
             enterFolder(name);
         } else {

@@ -42,10 +42,6 @@ void writeLittleEndian(std::int64_t value, std::uint8_t* at) {
 // kind need a status.
 bool mayQualify(const os::FolderEntry& entry) { return entry.kind != os::EntryKind::Other; }
 
-bool isListed(const os::EntryBatch& batch, std::size_t i) {
-    return batch.statusesListed && batch.statuses[i].kind != os::EntryKind::Unknown;
-}
-
 // An entry's status as the status workers found it.
 struct Examined {
     bool read;
@@ -87,8 +83,8 @@ struct ExaminedBatch {
     void queueStatuses(os::Folder folder, StatusWorkers& statuses) {
         for (std::size_t i = 0; i < entries.count; ++i) {
             if (!mayQualify(entries.entries[i])) continue;
-            if (isListed(entries, i)) {
-                examined[i] = {true, entries.statuses[i]};
+            if (const os::FileStatus* listed = entries.listedStatus(i)) {
+                examined[i] = {true, *listed};
             } else {
                 statuses.add(folder, entries.entries[i].name, &examined[i]);
             }
@@ -187,8 +183,8 @@ std::int32_t PORT_readdir(char* name, std::int64_t& size, std::int32_t& type, ch
     std::memcpy(name, entry.name, nameLength);
     name[nameLength] = '\0';
     os::FileStatus status;
-    if (isListed(*shared.batch, at)) {
-        status = shared.batch->statuses[at];
+    if (const os::FileStatus* listed = shared.batch->listedStatus(at)) {
+        status = *listed;
     } else if (!os::fileStatusAt(shared.folder, entry.name, status)) {
         type = 0;
         return -1;

@@ -173,9 +173,7 @@ private:
     // one (Windows does): taken as it is, it is the entry's own, whatever another lookup by its
     // name would reach. Null where there is none.
     static const os::FileStatus* listedStatus(const Level& at, const os::FolderEntry* entry) {
-        if (at.batch == nullptr || !at.batch->statusesListed) return nullptr;
-        const os::FileStatus& status = at.batch->statuses[entry - at.batch->entries];
-        return status.kind == os::EntryKind::Unknown ? nullptr : &status;
+        return at.batch == nullptr ? nullptr : at.batch->listedStatus(static_cast<std::size_t>(entry - at.batch->entries));
     }
 
     void visit(std::size_t level, const os::FolderEntry& entry, const os::FileStatus* status) {

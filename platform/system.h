@@ -83,6 +83,10 @@ struct EntryBatch {
     // (a link, whose target's status is still to be read, and "." and "..").
     bool statusesListed = false;
     FileStatus statuses[kEntriesPerBatch];
+    // The status listed with entry i; null where the listing told none.
+    const FileStatus* listedStatus(std::size_t i) const {
+        return statusesListed && statuses[i].kind != EntryKind::Unknown ? &statuses[i] : nullptr;
+    }
     alignas(8) std::byte records[48 * 1024];  // what the system wrote; the names point into it
 };
 
